@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class CTurniej;
+class CZawodnik;
+
+// An ordered array of player (or team) pointers with the sorts of the model. The base of
+// the player list, the team list and the pairing score groups; players keep scratch arrays
+// of it too. The array does not own its players, except that UsunZawodnika and
+// UsunZawodnikaId delete the player they remove.
+class CSortArray
+{
+public:
+    // Negative when the first player goes first, positive when the second does, 0 equal.
+    using Comparator = std::function<int(CZawodnik*, CZawodnik*)>;
+
+    CSortArray() = default;
+    virtual ~CSortArray();
+    CSortArray(const CSortArray&) = delete;
+    CSortArray& operator=(const CSortArray&) = delete;
+
+    CTurniej* GetTurniej() const { return m_turniej; }
+    void SetTurniej(CTurniej* turniej) { m_turniej = turniej; }
+
+    int GetSize() const { return static_cast<int>(m_elementy.size()); }
+    bool IsEmpty() const { return m_elementy.isEmpty(); }
+    // The entry at an index; outside the array raises the invalid-argument exception.
+    CZawodnik* GetAt(int index) const;
+    CZawodnik* GetZawodnik(int index) const { return GetAt(index); }
+    int GetIndex(const CZawodnik* zawodnik) const;
+    CZawodnik* GetZawodnikId(int id) const;
+    const QList<CZawodnik*>& GetElementy() const { return m_elementy; }
+    QList<CZawodnik*>::const_iterator begin() const { return m_elementy.cbegin(); }
+    QList<CZawodnik*>::const_iterator end() const { return m_elementy.cend(); }
+
+    int Add(CZawodnik* zawodnik);
+    void InsertAt(int index, CZawodnik* zawodnik);
+    void SetAt(int index, CZawodnik* zawodnik);
+    // Sets the entry, growing the array with empty entries up to the index.
+    void SetAtGrow(int index, CZawodnik* zawodnik);
+    // Takes the entry out without deleting the player.
+    void RemoveAt(int index);
+    void RemoveAll() { m_elementy.clear(); }
+    // Takes over the other array's entries (shared, not owned).
+    void Copy(const CSortArray& inna);
+
+    // Remove and delete the player; the owner tournament forgets every reference to it.
+    void UsunZawodnika(int index);
+    void UsunZawodnikaId(int id);
+
+    void Sort(const Comparator& cmp);
+    // The model's own quicksort: not stable, and the order of equal players is part of
+    // the pairings and standings. The scans are bounded, so a comparator that is not a
+    // strict order cannot read outside the range.
+    static void QuickSort(CZawodnik** items, int low, int high, const Comparator& cmp);
+
+    void SortujWgRankinguLokalnego();
+    static int SortujRankingLokalny(CZawodnik* a, CZawodnik* b);
+
+    // Board order of the round in iParamNrRundy: higher pairing score, then higher sum of
+    // the pair's pairing scores, then lower starting number; unpaired players tie.
+    void SortujWgKolejnosciPar(int runda);
+    static int SortujKloejnoscPar(CZawodnik* a, CZawodnik* b);
+
+    // Round up to which the round-dependent comparators compute (one sort at a time).
+    static int iParamNrRundy;
+
+private:
+    void SprawdzIndeks(int index) const;
+    void Zniszcz(CZawodnik* zawodnik);
+
+    QList<CZawodnik*> m_elementy;
+    CTurniej* m_turniej = nullptr;
+};
