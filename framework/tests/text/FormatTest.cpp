@@ -1,6 +1,7 @@
 #include "framework/text/Format.h"
 
 #include <QProcess>
+#include <QStringBuilder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,7 @@ TEST(Format, ResourceStyleStrings)
     EXPECT_EQ(Format("%s - round %i", QString::fromUtf8("Łódź Open"), 3), QString::fromUtf8("Łódź Open - round 3"));
     EXPECT_EQ(Format("%1.1f", 2.25), "2.2");
     EXPECT_EQ(Format("%s: %d/%d (%.1f%%)", "Kowalski", 7, 9, 77.75), "Kowalski: 7/9 (77.8%)");
+    EXPECT_EQ(Format("%s", QString("round ") % QString::number(4)), "round 4");   // a string builder argument
     EXPECT_EQ(Format("no placeholders"), "no placeholders");
     EXPECT_EQ(Format(QString()), QString());
 }
