@@ -38,7 +38,9 @@ public:
 };
 
 // The user-interface services: one process-wide current implementation, not owned by
-// the registry pointer (whoever calls SetCurrent keeps the object alive).
+// the current-services pointer (whoever calls SetCurrent keeps the object alive).
+// An implementation adds `using IUiServices::MessageBox;` so that the by-id overload
+// stays visible beside its own override.
 class IUiServices
 {
 public:
