@@ -320,7 +320,11 @@ quint32 CArchive::NextIndex() const
 {
     const quint32 next = IsStoring() ? m_storeCount : quint32(m_loadMap.size());
     if (next > kMaxIndex) {
-        throw CFormatException(QStringLiteral("too many objects in one archive"));
+        const QString message = QStringLiteral("too many objects in one archive");
+        if (IsStoring()) {
+            throw CArchiveException(message);
+        }
+        throw CFormatException(message);
     }
     return next;
 }
@@ -369,6 +373,7 @@ void CArchive::WriteObject(const CObject* obj)
     }
     m_storeMap.insert(obj, NextIndex());
     ++m_storeCount;
+    // Serialize serves both directions, so it cannot be const; storing leaves the object as it is.
     const_cast<CObject*>(obj)->Serialize(*this);
 }
 

@@ -211,7 +211,7 @@ CDateTimeValue CDateTimeValue::GetCurrentTime()
 
 bool CDateTimeValue::operator==(const CDateTimeValue& other) const
 {
-    return m_status == other.m_status && m_dt == other.m_dt;
+    return m_status == other.m_status && Linear(m_dt) == Linear(other.m_dt);
 }
 
 std::partial_ordering CDateTimeValue::operator<=>(const CDateTimeValue& other) const

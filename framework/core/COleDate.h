@@ -49,6 +49,7 @@ public:
 
     static CDateTimeValue GetCurrentTime();                  // local time now
 
+    // Equal: same status and same moment (-0.25 and 0.25 are both 06:00 of day 0).
     bool operator==(const CDateTimeValue& other) const;
     // Chronological order of the values (statuses are not compared).
     std::partial_ordering operator<=>(const CDateTimeValue& other) const;
