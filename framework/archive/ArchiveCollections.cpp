@@ -3,8 +3,7 @@
 namespace {
 
 // Count and elements of a list of plain numbers.
-template<class T>
-void SerializeNumbers(CArchive& ar, QList<T>& values)
+template <class T> void SerializeNumbers(CArchive& ar, QList<T>& values)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(quint64(values.size()));
@@ -45,7 +44,7 @@ void SerializeStringArray(CArchive& ar, QStringList& strings)
         }
         return;
     }
-    const quint64 count = ar.ReadCount(1);   // the shortest string is one byte
+    const quint64 count = ar.ReadCount(1); // the shortest string is one byte
     QStringList loaded;
     loaded.reserve(qsizetype(count));
     for (quint64 i = 0; i < count; ++i) {
@@ -72,12 +71,6 @@ void SerializeStringMap(CArchive& ar, QMap<QString, QString>& map)
     map = std::move(loaded);
 }
 
-void SerializeWordArray(CArchive& ar, QList<quint16>& words)
-{
-    SerializeNumbers(ar, words);
-}
+void SerializeWordArray(CArchive& ar, QList<quint16>& words) { SerializeNumbers(ar, words); }
 
-void SerializeDWordArray(CArchive& ar, QList<quint32>& dwords)
-{
-    SerializeNumbers(ar, dwords);
-}
+void SerializeDWordArray(CArchive& ar, QList<quint32>& dwords) { SerializeNumbers(ar, dwords); }

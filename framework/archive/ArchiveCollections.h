@@ -16,7 +16,7 @@
 
 void SerializeByteArray(CArchive& ar, QByteArray& bytes);
 void SerializeStringArray(CArchive& ar, QStringList& strings);
-void SerializeStringMap(CArchive& ar, QMap<QString, QString>& map);   // count, then key and value
+void SerializeStringMap(CArchive& ar, QMap<QString, QString>& map); // count, then key and value
 void SerializeWordArray(CArchive& ar, QList<quint16>& words);
 void SerializeDWordArray(CArchive& ar, QList<quint32>& dwords);
 
@@ -24,8 +24,7 @@ void SerializeDWordArray(CArchive& ar, QList<quint32>& dwords);
 // (a back-reference puts the same pointer in the list again; pointers already in the list are
 // dropped, not deleted). An element of a class that is not a T raises CFormatException; on any
 // error the objects this call created are deleted and the list is left as it was.
-template<class T>
-void SerializeObjectArray(CArchive& ar, QList<T*>& items)
+template <class T> void SerializeObjectArray(CArchive& ar, QList<T*>& items)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(quint64(items.size()));
@@ -34,7 +33,7 @@ void SerializeObjectArray(CArchive& ar, QList<T*>& items)
         }
         return;
     }
-    constexpr qint64 kMinObjectBytes = 2;   // a tag
+    constexpr qint64 kMinObjectBytes = 2; // a tag
     const quint64 count = ar.ReadCount(kMinObjectBytes);
     QList<T*> loaded;
     QSet<CObject*> created;
@@ -47,9 +46,9 @@ void SerializeObjectArray(CArchive& ar, QList<T*>& items)
             }
             T* item = dynamic_cast<T*>(obj);
             if (obj != nullptr && item == nullptr) {
-                throw CFormatException(QStringLiteral("object of class %1 in an array of %2")
-                                           .arg(obj->GetRuntimeClass()->GetClassName(),
-                                                T::GetThisClass()->GetClassName()));
+                throw CFormatException(
+                    QStringLiteral("object of class %1 in an array of %2")
+                        .arg(obj->GetRuntimeClass()->GetClassName(), T::GetThisClass()->GetClassName()));
             }
             loaded.append(item);
         }

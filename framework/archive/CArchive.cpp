@@ -19,7 +19,7 @@ constexpr qint64 kBufferSize = 64 * 1024;
 constexpr quint16 kNullTag = 0;
 constexpr quint16 kNewClassTag = 0xFFFF;
 constexpr quint16 kClassTag = 0x8000;
-constexpr quint16 kBigTag = 0x7FFF;                 // 32-bit value follows
+constexpr quint16 kBigTag = 0x7FFF; // 32-bit value follows
 constexpr quint32 kBigClassTag = 0x80000000;
 constexpr quint32 kMaxIndex = 0x7FFFFFFE;
 
@@ -29,9 +29,9 @@ constexpr quint16 kUnicodeMarker = 0xFFFE;
 constexpr quint16 kWordEscape = 0xFFFF;
 
 // Integer type of the same size, for the bytes of floating-point values.
-template<class T>
-using Bits = std::conditional_t<sizeof(T) == 8, quint64, std::conditional_t<sizeof(T) == 4, quint32,
-                                                                           std::conditional_t<sizeof(T) == 2, quint16, quint8>>>;
+template <class T>
+using Bits = std::conditional_t<sizeof(T) == 8, quint64,
+    std::conditional_t<sizeof(T) == 4, quint32, std::conditional_t<sizeof(T) == 2, quint16, quint8>>>;
 
 } // namespace
 
@@ -58,10 +58,7 @@ CArchive::~CArchive()
     }
 }
 
-qint64 CArchive::BytesLeft() const
-{
-    return IsLoading() ? m_device->bytesAvailable() : 0;
-}
+qint64 CArchive::BytesLeft() const { return IsLoading() ? m_device->bytesAvailable() : 0; }
 
 void CArchive::CheckStoring() const
 {
@@ -142,8 +139,7 @@ void CArchive::Flush()
 
 // ---- primitives ------------------------------------------------------------------------------
 
-template<class T>
-CArchive& CArchive::Write(T value)
+template <class T> CArchive& CArchive::Write(T value)
 {
     Bits<T> bits;
     static_assert(sizeof(bits) == sizeof(value));
@@ -153,8 +149,7 @@ CArchive& CArchive::Write(T value)
     return *this;
 }
 
-template<class T>
-CArchive& CArchive::Read(T& value)
+template <class T> CArchive& CArchive::Read(T& value)
 {
     Bits<T> bits;
     static_assert(sizeof(bits) == sizeof(value));
@@ -396,7 +391,7 @@ const CRuntimeClass* CArchive::ReadNewClass()
                                    .arg(schema)
                                    .arg(runtimeClass->m_schema));
     }
-    m_loadMap.append(SLoadEntry{runtimeClass, nullptr});
+    m_loadMap.append(SLoadEntry { runtimeClass, nullptr });
     return runtimeClass;
 }
 
@@ -468,7 +463,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool& isNew)
     if (obj == nullptr) {
         throw CFormatException(QStringLiteral("class %1 cannot be created").arg(runtimeClass->GetClassName()));
     }
-    m_loadMap.append(SLoadEntry{runtimeClass, obj});
+    m_loadMap.append(SLoadEntry { runtimeClass, obj });
     try {
         obj->Serialize(*this);
     } catch (...) {

@@ -45,7 +45,11 @@ struct CRuntimeClass;
 class CArchive
 {
 public:
-    enum class Mode { Load, Store };
+    enum class Mode
+    {
+        Load,
+        Store
+    };
 
     CArchive(QIODevice* device, Mode mode, const QString& fileName = QString());
     ~CArchive();
@@ -55,10 +59,10 @@ public:
 
     bool IsLoading() const { return m_mode == Mode::Load; }
     bool IsStoring() const { return m_mode == Mode::Store; }
-    QString GetFileName() const { return m_fileName; }   // as given, else the file device's name
-    quint64 GetFeatureWord() const { return m_featureWord; }   // tournament-file feature bits
+    QString GetFileName() const { return m_fileName; } // as given, else the file device's name
+    quint64 GetFeatureWord() const { return m_featureWord; } // tournament-file feature bits
     void SetFeatureWord(quint64 word) { m_featureWord = word; }
-    qint64 BytesLeft() const;                             // loading: bytes left in the device
+    qint64 BytesLeft() const; // loading: bytes left in the device
 
     CArchive& operator<<(bool value);
     CArchive& operator<<(qint8 value);
@@ -88,7 +92,7 @@ public:
 
     void WriteString(const QString& value);
     QString ReadString();
-    void WriteCount(quint64 count);                   // at most 0xFFFFFFFE
+    void WriteCount(quint64 count); // at most 0xFFFFFFFE
     // A count of elements that take at least minElementBytes each in the stream.
     quint64 ReadCount(qint64 minElementBytes = 1);
 
@@ -103,7 +107,7 @@ public:
     // The same; isNew tells whether the object was created by this call.
     CObject* ReadObject(const CRuntimeClass* expected, bool& isNew);
 
-    void Flush();                                     // storing: hand the buffer to the device
+    void Flush(); // storing: hand the buffer to the device
 
 private:
     // One slot of the load map: index -> class or object met so far.
@@ -115,7 +119,7 @@ private:
 
     void CheckStoring() const;
     void CheckLoading() const;
-    void CheckClaim(quint64 bytes) const;             // refuse a claim larger than BytesLeft()
+    void CheckClaim(quint64 bytes) const; // refuse a claim larger than BytesLeft()
     void WriteDevice(const char* data, qint64 size);
     quint32 ReadStringLength(bool& sawMarker);
     quint32 NextIndex() const;
@@ -124,15 +128,15 @@ private:
     const CRuntimeClass* LoadedClass(quint32 index) const;
     CObject* LoadedObject(quint32 index) const;
 
-    template<class T> CArchive& Write(T value);
-    template<class T> CArchive& Read(T& value);
+    template <class T> CArchive& Write(T value);
+    template <class T> CArchive& Read(T& value);
 
     QIODevice* m_device;
     Mode m_mode;
     QString m_fileName;
     quint64 m_featureWord = 0;
-    QByteArray m_buffer;                              // storing: bytes not yet on the device
-    QHash<const void*, quint32> m_storeMap;           // class or object -> index
-    quint32 m_storeCount = 1;                         // next index when storing
-    QList<SLoadEntry> m_loadMap;                      // index -> entry; entry 0 is null
+    QByteArray m_buffer; // storing: bytes not yet on the device
+    QHash<const void*, quint32> m_storeMap; // class or object -> index
+    quint32 m_storeCount = 1; // next index when storing
+    QList<SLoadEntry> m_loadMap; // index -> entry; entry 0 is null
 };

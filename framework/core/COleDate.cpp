@@ -8,19 +8,13 @@
 
 namespace {
 
-constexpr double kMinOleDate = -657434.0;          // 0100-01-01
-constexpr double kMaxOleDate = 2958466.0;          // 10000-01-01, exclusive
+constexpr double kMinOleDate = -657434.0; // 0100-01-01
+constexpr double kMaxOleDate = 2958466.0; // 10000-01-01, exclusive
 constexpr qint64 kMsecsPerDay = 86400000;
 
-QDate Epoch()
-{
-    return QDate(1899, 12, 30);
-}
+QDate Epoch() { return QDate(1899, 12, 30); }
 
-bool InRange(double oleDate)
-{
-    return std::isfinite(oleDate) && oleDate > kMinOleDate - 1.0 && oleDate < kMaxOleDate;
-}
+bool InRange(double oleDate) { return std::isfinite(oleDate) && oleDate > kMinOleDate - 1.0 && oleDate < kMaxOleDate; }
 
 // Whole days and milliseconds into the day, rounded to the millisecond; false when out of range.
 bool SplitOleDate(double oleDate, QDate& date, int& msecsOfDay)
@@ -31,7 +25,7 @@ bool SplitOleDate(double oleDate, QDate& date, int& msecsOfDay)
     const double days = std::trunc(oleDate);
     qint64 msecs = std::llround(std::fabs(oleDate - days) * double(kMsecsPerDay));
     qint64 dayOffset = qint64(days);
-    if (msecs >= kMsecsPerDay) {            // rounded up into the next day, either side of zero
+    if (msecs >= kMsecsPerDay) { // rounded up into the next day, either side of zero
         msecs -= kMsecsPerDay;
         ++dayOffset;
     }
@@ -71,10 +65,7 @@ double ToOleDate(const QDateTime& dateTime)
     return MakeOleDate(dateTime.date(), dateTime.time().msecsSinceStartOfDay());
 }
 
-double ToOleDate(const QDate& date)
-{
-    return MakeOleDate(date, 0);
-}
+double ToOleDate(const QDate& date) { return MakeOleDate(date, 0); }
 
 QDateTime FromOleDate(double oleDate)
 {
@@ -86,15 +77,9 @@ QDateTime FromOleDate(double oleDate)
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msecs));
 }
 
-CDateTimeValue::CDateTimeValue(double oleDate)
-{
-    SetOleDate(oleDate);
-}
+CDateTimeValue::CDateTimeValue(double oleDate) { SetOleDate(oleDate); }
 
-CDateTimeValue::CDateTimeValue(const QDateTime& dateTime)
-{
-    FromQDateTime(dateTime);
-}
+CDateTimeValue::CDateTimeValue(const QDateTime& dateTime) { FromQDateTime(dateTime); }
 
 bool CDateTimeValue::Split(QDate& date, int& msecsOfDay) const
 {
@@ -143,10 +128,7 @@ int CDateTimeValue::GetSecond() const
     return Split(date, msecs) ? msecs / 1000 % 60 : -1;
 }
 
-QDateTime CDateTimeValue::ToQDateTime() const
-{
-    return m_status == Status::Valid ? FromOleDate(m_dt) : QDateTime();
-}
+QDateTime CDateTimeValue::ToQDateTime() const { return m_status == Status::Valid ? FromOleDate(m_dt) : QDateTime(); }
 
 QString CDateTimeValue::Format(const QString& qtFormat) const
 {
@@ -172,10 +154,7 @@ void CDateTimeValue::SetOleDate(double oleDate)
     m_status = InRange(oleDate) ? Status::Valid : Status::Invalid;
 }
 
-bool CDateTimeValue::SetDate(int year, int month, int day)
-{
-    return SetDateTime(year, month, day, 0, 0, 0);
-}
+bool CDateTimeValue::SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
 
 bool CDateTimeValue::SetDateTime(int year, int month, int day, int hour, int minute, int second)
 {
@@ -204,10 +183,7 @@ void CDateTimeValue::FromQDateTime(const QDateTime& dateTime)
     }
 }
 
-CDateTimeValue CDateTimeValue::GetCurrentTime()
-{
-    return CDateTimeValue(QDateTime::currentDateTime());
-}
+CDateTimeValue CDateTimeValue::GetCurrentTime() { return CDateTimeValue(QDateTime::currentDateTime()); }
 
 bool CDateTimeValue::operator==(const CDateTimeValue& other) const
 {
@@ -219,10 +195,7 @@ std::partial_ordering CDateTimeValue::operator<=>(const CDateTimeValue& other) c
     return Linear(m_dt) <=> Linear(other.m_dt);
 }
 
-CArchive& operator<<(CArchive& ar, const CDateTimeValue& value)
-{
-    return ar << qint32(value.m_status) << value.m_dt;
-}
+CArchive& operator<<(CArchive& ar, const CDateTimeValue& value) { return ar << qint32(value.m_status) << value.m_dt; }
 
 CArchive& operator>>(CArchive& ar, CDateTimeValue& value)
 {

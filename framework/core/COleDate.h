@@ -12,20 +12,25 @@
 
 class CArchive;
 
-double ToOleDate(const QDateTime& dateTime);   // NaN when invalid or out of range
-double ToOleDate(const QDate& date);           // midnight of that day; NaN when invalid
-QDateTime FromOleDate(double oleDate);         // invalid when out of range or not a number
+double ToOleDate(const QDateTime& dateTime); // NaN when invalid or out of range
+double ToOleDate(const QDate& date); // midnight of that day; NaN when invalid
+QDateTime FromOleDate(double oleDate); // invalid when out of range or not a number
 
 // A date-time value as the files and dialogs keep it: an OLE date and a status. Value type.
 // A default value is valid and holds 0.0 (1899-12-30 00:00).
 class CDateTimeValue
 {
 public:
-    enum class Status { Valid = 0, Invalid = 1, Null = 2 };
+    enum class Status
+    {
+        Valid = 0,
+        Invalid = 1,
+        Null = 2
+    };
 
     CDateTimeValue() = default;
-    explicit CDateTimeValue(double oleDate);                 // Invalid when out of range
-    explicit CDateTimeValue(const QDateTime& dateTime);      // Invalid when invalid
+    explicit CDateTimeValue(double oleDate); // Invalid when out of range
+    explicit CDateTimeValue(const QDateTime& dateTime); // Invalid when invalid
 
     Status GetStatus() const { return m_status; }
     double GetOleDate() const { return m_dt; }
@@ -36,18 +41,18 @@ public:
     int GetHour() const;
     int GetMinute() const;
     int GetSecond() const;
-    QDateTime ToQDateTime() const;                           // invalid unless Valid
+    QDateTime ToQDateTime() const; // invalid unless Valid
     // qtFormat as QDateTime::toString; empty = the system's short format. A Null value gives
     // an empty text, an Invalid one "Invalid DateTime".
     QString Format(const QString& qtFormat = QString()) const;
 
     void SetStatus(Status status) { m_status = status; }
     void SetOleDate(double oleDate);
-    bool SetDate(int year, int month, int day);              // false (and Invalid) when out of range
+    bool SetDate(int year, int month, int day); // false (and Invalid) when out of range
     bool SetDateTime(int year, int month, int day, int hour, int minute, int second);
     void FromQDateTime(const QDateTime& dateTime);
 
-    static CDateTimeValue GetCurrentTime();                  // local time now
+    static CDateTimeValue GetCurrentTime(); // local time now
 
     // Equal: same status and same moment (-0.25 and 0.25 are both 06:00 of day 0).
     bool operator==(const CDateTimeValue& other) const;

@@ -30,30 +30,30 @@ public:
 
 #define KX_RUNTIME_CLASS(CName) (&CName::s_class##CName)
 
-#define KX_DECLARE_DYNAMIC(CName)                                                                  \
-public:                                                                                            \
-    static const CRuntimeClass s_class##CName;                                                     \
-    static const CRuntimeClass* GetThisClass() { return &s_class##CName; }                        \
+#define KX_DECLARE_DYNAMIC(CName)                                                                                      \
+public:                                                                                                                \
+    static const CRuntimeClass s_class##CName;                                                                         \
+    static const CRuntimeClass* GetThisClass() { return &s_class##CName; }                                             \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define KX_DECLARE_DYNCREATE(CName)                                                                \
-    KX_DECLARE_DYNAMIC(CName)                                                                      \
+#define KX_DECLARE_DYNCREATE(CName)                                                                                    \
+    KX_DECLARE_DYNAMIC(CName)                                                                                          \
     static CObject* CreateObject();
 
 #define KX_DECLARE_SERIAL(CName) KX_DECLARE_DYNCREATE(CName)
 
 // The class info is constant-initialised, so its address is usable from any static initialiser.
-#define KX_IMPLEMENT_RUNTIMECLASS_(CName, CBase, schema, factory)                                   \
-    const CRuntimeClass CName::s_class##CName = {#CName, schema, KX_RUNTIME_CLASS(CBase), factory}; \
-    const CRuntimeClass* CName::GetRuntimeClass() const { return KX_RUNTIME_CLASS(CName); }          \
+#define KX_IMPLEMENT_RUNTIMECLASS_(CName, CBase, schema, factory)                                                      \
+    const CRuntimeClass CName::s_class##CName = { #CName, schema, KX_RUNTIME_CLASS(CBase), factory };                  \
+    const CRuntimeClass* CName::GetRuntimeClass() const { return KX_RUNTIME_CLASS(CName); }                            \
     static const CRuntimeClassRegistrar s_kxRegistrar##CName(KX_RUNTIME_CLASS(CName));
 
 #define KX_IMPLEMENT_DYNAMIC(CName, CBase) KX_IMPLEMENT_RUNTIMECLASS_(CName, CBase, 0xFFFF, nullptr)
 
-#define KX_IMPLEMENT_DYNCREATE(CName, CBase)                                                       \
-    CObject* CName::CreateObject() { return new CName; }                                           \
+#define KX_IMPLEMENT_DYNCREATE(CName, CBase)                                                                           \
+    CObject* CName::CreateObject() { return new CName; }                                                               \
     KX_IMPLEMENT_RUNTIMECLASS_(CName, CBase, 0xFFFF, &CName::CreateObject)
 
-#define KX_IMPLEMENT_SERIAL(CName, CBase, schema)                                                  \
-    CObject* CName::CreateObject() { return new CName; }                                           \
+#define KX_IMPLEMENT_SERIAL(CName, CBase, schema)                                                                      \
+    CObject* CName::CreateObject() { return new CName; }                                                               \
     KX_IMPLEMENT_RUNTIMECLASS_(CName, CBase, schema, &CName::CreateObject)

@@ -25,15 +25,9 @@ SRegistry& Registry()
 
 } // namespace
 
-CObject* CRuntimeClass::CreateObject() const
-{
-    return m_createObject != nullptr ? m_createObject() : nullptr;
-}
+CObject* CRuntimeClass::CreateObject() const { return m_createObject != nullptr ? m_createObject() : nullptr; }
 
-QString CRuntimeClass::GetClassName() const
-{
-    return QString::fromLatin1(m_className);
-}
+QString CRuntimeClass::GetClassName() const { return QString::fromLatin1(m_className); }
 
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
 {

@@ -11,14 +11,14 @@ class CObject;
 // Description of one run-time class: name, schema, base and factory. Static, never copied.
 struct CRuntimeClass
 {
-    const char* m_className;              // ASCII; the name stored in archives
-    int m_schema;                         // archive schema; 0xFFFF = not serialisable
-    const CRuntimeClass* m_base;          // nullptr only for CObject
-    CObject* (*m_createObject)();         // nullptr when the class cannot be created by name
+    const char* m_className; // ASCII; the name stored in archives
+    int m_schema; // archive schema; 0xFFFF = not serialisable
+    const CRuntimeClass* m_base; // nullptr only for CObject
+    CObject* (*m_createObject)(); // nullptr when the class cannot be created by name
 
-    CObject* CreateObject() const;        // a new object the caller owns, or nullptr
+    CObject* CreateObject() const; // a new object the caller owns, or nullptr
     QString GetClassName() const;
-    bool IsDerivedFrom(const CRuntimeClass* base) const;   // true for the class itself
+    bool IsDerivedFrom(const CRuntimeClass* base) const; // true for the class itself
 
     // The registered class of that exact name (case-sensitive), nullptr if unknown.
     static const CRuntimeClass* FromName(const QString& name);

@@ -33,10 +33,10 @@ TEST(ArchiveCollections, CountThenElements)
 {
     SCollections c;
     c.bytes = QByteArray("\x01\x02\xFF", 3);
-    c.strings = {QStringLiteral("a"), QString()};
-    c.map = {{QStringLiteral("k"), QStringLiteral("v")}, {QStringLiteral("a"), QString()}};
-    c.words = {1, 0xFFFF};
-    c.dwords = {0xDEADBEEF};
+    c.strings = { QStringLiteral("a"), QString() };
+    c.map = { { QStringLiteral("k"), QStringLiteral("v") }, { QStringLiteral("a"), QString() } };
+    c.words = { 1, 0xFFFF };
+    c.dwords = { 0xDEADBEEF };
     const QByteArray bytes = Store([&](CArchive& ar) { c.Serialize(ar); });
     const QByteArray expected = Hex("0300 0102FF"
                                     "0200 FFFEFF01 6100 FFFEFF00"
@@ -46,8 +46,8 @@ TEST(ArchiveCollections, CountThenElements)
     EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
 
     SCollections loaded;
-    loaded.strings = {QStringLiteral("old")};   // replaced, not appended to
-    loaded.words = {9, 9, 9};
+    loaded.strings = { QStringLiteral("old") }; // replaced, not appended to
+    loaded.words = { 9, 9, 9 };
     Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(loaded, c);
 }
@@ -73,12 +73,12 @@ TEST(ArchiveCollections, EmptyAndLargeCollectionsRoundTrip)
 
 TEST(ArchiveCollections, FailedLoadKeepsWhatWasThere)
 {
-    QStringList strings = {QStringLiteral("kept")};
+    QStringList strings = { QStringLiteral("kept") };
     const QByteArray bytes = Store([](CArchive& ar) {
-        QStringList two = {QStringLiteral("x"), QStringLiteral("y")};
+        QStringList two = { QStringLiteral("x"), QStringLiteral("y") };
         SerializeStringArray(ar, two);
     });
-    EXPECT_THROW(Load(bytes.left(bytes.size() - 1), [&](CArchive& ar) { SerializeStringArray(ar, strings); }),
-                 CException);
-    EXPECT_EQ(strings, QStringList{QStringLiteral("kept")});
+    EXPECT_THROW(
+        Load(bytes.left(bytes.size() - 1), [&](CArchive& ar) { SerializeStringArray(ar, strings); }), CException);
+    EXPECT_EQ(strings, QStringList { QStringLiteral("kept") });
 }

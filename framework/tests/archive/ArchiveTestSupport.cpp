@@ -42,7 +42,4 @@ void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
     read(ar);
 }
 
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kItemClass = "FFFF 0000 0900 43546573744974656D";     // new class CTestItem, schema 0
+const char* const kItemClass = "FFFF 0000 0900 43546573744974656D"; // new class CTestItem, schema 0
 const char* const kGroupClass = "FFFF 0200 0A00 435465737447726F7570"; // new class CTestGroup, schema 2
 
 std::unique_ptr<CTestItem> Item(qint32 value)
@@ -46,10 +46,11 @@ TEST(CArchiveObjects, ArrayWithNewClassClassReferenceBackReferenceAndNull)
 {
     auto a = Item(7);
     auto b = Item(8);
-    QList<CTestItem*> items = {a.get(), b.get(), a.get(), nullptr};
+    QList<CTestItem*> items = { a.get(), b.get(), a.get(), nullptr };
     const QByteArray bytes = Store([&](CArchive& ar) { SerializeObjectArray(ar, items); });
     // Indexes: class CTestItem 1, a 2, b 3.
-    EXPECT_EQ(bytes.toHex(' '), Hex("0400").append(Hex(kItemClass)).append(Hex("07000000 0180 08000000 0200 0000")).toHex(' '));
+    EXPECT_EQ(bytes.toHex(' '),
+        Hex("0400").append(Hex(kItemClass)).append(Hex("07000000 0180 08000000 0200 0000")).toHex(' '));
 
     QList<CTestItem*> loaded;
     Load(bytes, [&](CArchive& ar) { SerializeObjectArray(ar, loaded); });
@@ -67,7 +68,7 @@ TEST(CArchiveObjects, NestedObjectsShareOneIndexSequence)
     auto item = Item(5);
     CTestGroup first;
     first.m_label = QStringLiteral("g");
-    first.m_items = {item.release()};
+    first.m_items = { item.release() };
     CTestGroup second;
     const QByteArray bytes = Store([&](CArchive& ar) {
         ar.WriteObject(&first);
@@ -77,7 +78,7 @@ TEST(CArchiveObjects, NestedObjectsShareOneIndexSequence)
     });
     // CTestGroup 1, first 2, CTestItem 3, the item 4, second 5.
     const QByteArray expected = Hex(kGroupClass) + Hex("FF FEFF 01 6700 0100") + Hex(kItemClass)
-                                + Hex("05000000 0400 0180 FF FEFF 00 0000 0200");
+        + Hex("05000000 0400 0180 FF FEFF 00 0000 0200");
     EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
 
     Load(bytes, [&](CArchive& ar) {
@@ -109,16 +110,16 @@ TEST(CArchiveObjects, IndexesAbove7FFEUseTheBigEscape)
         for (const auto& item : items) {
             ar.WriteObject(item.get());
         }
-        ar.WriteObject(items[0].get());        // index 2
-        ar.WriteObject(items[0x7FFC].get());   // index 0x7FFE, the last one in a tag
-        ar.WriteObject(items[0x7FFD].get());   // index 0x7FFF
-        ar.WriteObject(items[0x7FFE].get());   // index 0x8000
-        ar.WriteObject(&g1);                   // class 0x8001, object 0x8002
-        ar.WriteObject(&g2);                   // class reference 0x8001, object 0x8003
+        ar.WriteObject(items[0].get()); // index 2
+        ar.WriteObject(items[0x7FFC].get()); // index 0x7FFE, the last one in a tag
+        ar.WriteObject(items[0x7FFD].get()); // index 0x7FFF
+        ar.WriteObject(items[0x7FFE].get()); // index 0x8000
+        ar.WriteObject(&g1); // class 0x8001, object 0x8002
+        ar.WriteObject(&g2); // class reference 0x8001, object 0x8003
         ar.WriteObject(&g1);
     });
     const QByteArray tail = Hex("0200 FE7F FF7F FF7F0000 FF7F 00800000") + Hex(kGroupClass)
-                            + Hex("FF FEFF 00 0000 FF7F 01800080 FF FEFF 00 0000 FF7F 02800000");
+        + Hex("FF FEFF 00 0000 FF7F 01800080 FF FEFF 00 0000 FF7F 02800000");
     EXPECT_EQ(bytes.right(tail.size()).toHex(' '), tail.toHex(' '));
 
     Load(bytes, [&](CArchive& ar) {
@@ -141,48 +142,49 @@ TEST(CArchiveObjects, IndexesAbove7FFEUseTheBigEscape)
 
 TEST(CArchiveObjects, ReaderRefusesWhatCannotBeInTheStream)
 {
-    const QByteArray itemSeven = Hex(kItemClass) + Hex("07000000");   // class 1, object 2
+    const QByteArray itemSeven = Hex(kItemClass) + Hex("07000000"); // class 1, object 2
     struct Case
     {
         const char* what;
         QByteArray bytes;
-        int objects;                      // read this many
-        const CRuntimeClass* expected;    // asked of the last one
+        int objects; // read this many
+        const CRuntimeClass* expected; // asked of the last one
     };
     const Case cases[] = {
-        {"unknown class", Hex("FFFF 0000 0500 434E6F7065"), 1, nullptr},
-        {"other schema", Hex("FFFF 0100 0900 43546573744974656D 07000000"), 1, nullptr},
-        {"class not serialisable", Hex("FFFF FFFF 0A00 4354657374506C61696E"), 1, nullptr},
-        {"class name beyond the data", Hex("FFFF 0000 FF00 4354"), 1, nullptr},
-        {"back-reference never met", Hex("0500"), 1, nullptr},
-        {"class reference never met", Hex("0580"), 1, nullptr},
-        {"class index 0", Hex("0080"), 1, nullptr},
-        {"big class reference never met", Hex("FF7F 05000080"), 1, nullptr},
-        {"big back-reference never met", Hex("FF7F 05000000"), 1, nullptr},
-        {"class reference to an object", itemSeven + Hex("0280 07000000"), 2, nullptr},
-        {"back-reference to a class", itemSeven + Hex("0100"), 2, nullptr},
-        {"object of an unexpected class", itemSeven, 1, KX_RUNTIME_CLASS(CTestGroup)},
-        {"back-reference of an unexpected class", itemSeven + Hex("0200"), 2, KX_RUNTIME_CLASS(CTestGroup)},
+        { "unknown class", Hex("FFFF 0000 0500 434E6F7065"), 1, nullptr },
+        { "other schema", Hex("FFFF 0100 0900 43546573744974656D 07000000"), 1, nullptr },
+        { "class not serialisable", Hex("FFFF FFFF 0A00 4354657374506C61696E"), 1, nullptr },
+        { "class name beyond the data", Hex("FFFF 0000 FF00 4354"), 1, nullptr },
+        { "back-reference never met", Hex("0500"), 1, nullptr },
+        { "class reference never met", Hex("0580"), 1, nullptr },
+        { "class index 0", Hex("0080"), 1, nullptr },
+        { "big class reference never met", Hex("FF7F 05000080"), 1, nullptr },
+        { "big back-reference never met", Hex("FF7F 05000000"), 1, nullptr },
+        { "class reference to an object", itemSeven + Hex("0280 07000000"), 2, nullptr },
+        { "back-reference to a class", itemSeven + Hex("0100"), 2, nullptr },
+        { "object of an unexpected class", itemSeven, 1, KX_RUNTIME_CLASS(CTestGroup) },
+        { "back-reference of an unexpected class", itemSeven + Hex("0200"), 2, KX_RUNTIME_CLASS(CTestGroup) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(Load(c.bytes,
-                          [&](CArchive& ar) {
-                              SLoaded loaded;
-                              for (int i = 0; i < c.objects; ++i) {
-                                  loaded.Read(ar, i + 1 == c.objects ? c.expected : nullptr);
-                              }
-                          }),
-                     CFormatException);
+                         [&](CArchive& ar) {
+                             SLoaded loaded;
+                             for (int i = 0; i < c.objects; ++i) {
+                                 loaded.Read(ar, i + 1 == c.objects ? c.expected : nullptr);
+                             }
+                         }),
+            CFormatException);
     }
 }
 
 TEST(CArchiveObjects, ArrayRefusesAnElementOfAnotherClass)
 {
-    const QByteArray bytes = Hex("0200") + Hex(kGroupClass) + Hex("FF FEFF 00 0000") + Hex(kItemClass) + Hex("01000000");
+    const QByteArray bytes
+        = Hex("0200") + Hex(kGroupClass) + Hex("FF FEFF 00 0000") + Hex(kItemClass) + Hex("01000000");
     QList<CTestGroup*> groups;
     EXPECT_THROW(Load(bytes, [&](CArchive& ar) { SerializeObjectArray(ar, groups); }), CFormatException);
-    EXPECT_TRUE(groups.isEmpty());   // the group read before the error is gone again (ASan checks the leak)
+    EXPECT_TRUE(groups.isEmpty()); // the group read before the error is gone again (ASan checks the leak)
 }
 
 TEST(CArchiveObjects, WritingAClassThatCannotBeReadIsRefused)
@@ -234,8 +236,8 @@ struct SSample
     QByteArray bytes;
     QList<quint16> words;
     QList<quint32> dwords;
-    QList<CTestItem*> items;     // a repeated item and a null among them
-    QList<CObject*> groups;      // groups owning items, and one item of the list above again
+    QList<CTestItem*> items; // a repeated item and a null among them
+    QList<CObject*> groups; // groups owning items, and one item of the list above again
     double ratio = 0;
 };
 
@@ -248,17 +250,17 @@ TEST(CArchiveObjects, StreamCutAtEveryByteRaisesACleanError)
     sample.flag = true;
     sample.name = QString(300, QChar(0x017C));
     sample.dt.SetDateTime(2026, 12, 12, 12, 0, 0);
-    sample.strings = {QString(), QStringLiteral("Łódź")};
-    sample.map = {{QStringLiteral("k"), QStringLiteral("v")}};
+    sample.strings = { QString(), QStringLiteral("Łódź") };
+    sample.map = { { QStringLiteral("k"), QStringLiteral("v") } };
     sample.bytes = QByteArray("\x01\x02\x03", 3);
-    sample.words = {1, 0xFFFF};
-    sample.dwords = {0xDEADBEEF};
-    sample.items = {Item(1).release(), Item(2).release(), nullptr};
+    sample.words = { 1, 0xFFFF };
+    sample.dwords = { 0xDEADBEEF };
+    sample.items = { Item(1).release(), Item(2).release(), nullptr };
     sample.items.append(sample.items[0]);
     auto* group = new CTestGroup;
     group->m_label = QStringLiteral("team");
-    group->m_items = {Item(3).release(), Item(4).release()};
-    sample.groups = {group, sample.items[1], new CTestGroup};
+    group->m_items = { Item(3).release(), Item(4).release() };
+    sample.groups = { group, sample.items[1], new CTestGroup };
     sample.ratio = 0.5;
     const QByteArray bytes = Store([&](CArchive& ar) { sample.Serialize(ar); });
 

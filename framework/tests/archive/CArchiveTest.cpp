@@ -57,14 +57,15 @@ TEST(CArchive, PrimitivesAreLittleEndianWithoutPadding)
         ar << true << false << qint8(-2) << quint8(0xAB) << qint16(-2) << quint16(0x1234) << qint32(-2)
            << quint32(0x12345678) << qint64(-2) << quint64(0x0102030405060708) << 1.5f << 1.0;
     });
-    EXPECT_EQ(bytes.toHex(' '), Hex("01 00 FE AB FEFF 3412 FEFFFFFF 78563412 FEFFFFFFFFFFFFFF 0807060504030201"
-                                    "0000C03F 000000000000F03F")
-                                    .toHex(' '));
+    EXPECT_EQ(bytes.toHex(' '),
+        Hex("01 00 FE AB FEFF 3412 FEFFFFFF 78563412 FEFFFFFFFFFFFFFF 0807060504030201"
+            "0000C03F 000000000000F03F")
+            .toHex(' '));
 }
 
 TEST(CArchive, PrimitivesRoundTrip)
 {
-    const float nanFloat = std::bit_cast<float>(quint32(0x7FC01234));   // bit pattern must survive
+    const float nanFloat = std::bit_cast<float>(quint32(0x7FC01234)); // bit pattern must survive
     const QByteArray bytes = Store([&](CArchive& ar) {
         ar << true << qint8(-128) << quint8(255) << qint16(-32768) << quint16(65535)
            << std::numeric_limits<qint32>::min() << std::numeric_limits<quint32>::max()
@@ -100,7 +101,7 @@ TEST(CArchive, PrimitivesRoundTrip)
         EXPECT_TRUE(std::signbit(negativeZero));
         EXPECT_EQ(infinity, std::numeric_limits<double>::infinity());
         EXPECT_EQ(text, QStringLiteral("Żółć \U0001F600"));
-        EXPECT_TRUE(two);   // any non-zero byte is true
+        EXPECT_TRUE(two); // any non-zero byte is true
         EXPECT_EQ(ar.BytesLeft(), 0);
     });
 }
@@ -115,12 +116,12 @@ TEST(CArchive, StringsHaveTheirExactBytes)
         QByteArray expected;
     };
     const Case cases[] = {
-        {QString(), Hex("FF FEFF 00")},
-        {QStringLiteral("Aą"), Hex("FF FEFF 02 4100 0501")},
-        {QString(254, QChar('a')), Hex("FF FEFF FE") + Utf16Le(QString(254, QChar('a')))},
-        {QString(255, QChar('a')), Hex("FF FEFF FF FF00") + Utf16Le(QString(255, QChar('a')))},
-        {s300, Hex("FF FEFF FF 2C01") + Utf16Le(s300)},
-        {s65534, Hex("FF FEFF FF FFFF FEFF0000") + Utf16Le(s65534)},
+        { QString(), Hex("FF FEFF 00") },
+        { QStringLiteral("Aą"), Hex("FF FEFF 02 4100 0501") },
+        { QString(254, QChar('a')), Hex("FF FEFF FE") + Utf16Le(QString(254, QChar('a'))) },
+        { QString(255, QChar('a')), Hex("FF FEFF FF FF00") + Utf16Le(QString(255, QChar('a'))) },
+        { s300, Hex("FF FEFF FF 2C01") + Utf16Le(s300) },
+        { s65534, Hex("FF FEFF FF FFFF FEFF0000") + Utf16Le(s65534) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.size());
@@ -142,10 +143,10 @@ TEST(CArchive, CountsHaveTheirExactBytes)
         QByteArray expected;
     };
     const Case cases[] = {
-        {0, Hex("0000")},
-        {0xFFFE, Hex("FEFF")},
-        {0xFFFF, Hex("FFFF FFFF0000")},
-        {70000, Hex("FFFF 70110100")},
+        { 0, Hex("0000") },
+        { 0xFFFE, Hex("FEFF") },
+        { 0xFFFF, Hex("FFFF FFFF0000") },
+        { 70000, Hex("FFFF 70110100") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -166,10 +167,10 @@ TEST(CArchive, ReadsTheEightBitStringForm)
         QString expected;
     };
     const Case cases[] = {
-        {"empty", Hex("00"), QString()},
-        {"code page 1250", Hex("04 41 B9 9C FF"), QStringLiteral("Aąś\u02D9")},
-        {"16-bit length", Hex("FF 0001") + QByteArray(256, 'z'), QString(256, QChar('z'))},
-        {"32-bit length", Hex("FF FFFF 03000000 616263"), QStringLiteral("abc")},
+        { "empty", Hex("00"), QString() },
+        { "code page 1250", Hex("04 41 B9 9C FF"), QStringLiteral("Aąś\u02D9") },
+        { "16-bit length", Hex("FF 0001") + QByteArray(256, 'z'), QString(256, QChar('z')) },
+        { "32-bit length", Hex("FF FFFF 03000000 616263"), QStringLiteral("abc") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,7 +183,11 @@ TEST(CArchive, ReadsTheEightBitStringForm)
 
 TEST(CArchive, RefusesImpossibleOrTruncatedData)
 {
-    enum class Error { Format, EndOfFile };
+    enum class Error
+    {
+        Format,
+        EndOfFile
+    };
     const auto readString = [](CArchive& ar) { (void)ar.ReadString(); };
     const auto readCount = [](CArchive& ar) { (void)ar.ReadCount(); };
     struct Case
@@ -193,17 +198,26 @@ TEST(CArchive, RefusesImpossibleOrTruncatedData)
         Error expected;
     };
     const Case cases[] = {
-        {"string claiming 4 GB", Hex("FF FEFF FF FFFF F0FFFFFF 4100"), readString, Error::Format},
-        {"8-bit string claiming 4 GB", Hex("FF FFFF F0FFFFFF 41"), readString, Error::Format},
-        {"string one unit short", Hex("FF FEFF 02 4100"), readString, Error::Format},
-        {"marker twice", Hex("FF FEFF FF FEFF 00"), readString, Error::Format},
-        {"string cut in its length", Hex("FF FEFF FF 2C"), readString, Error::EndOfFile},
-        {"count claiming 70000", Hex("FFFF 70110100") + QByteArray(100, '\0'), readCount, Error::Format},
-        {"count claiming 4 GB", Hex("FFFF FFFFFFFF"), readCount, Error::Format},
-        {"words beyond the data", Hex("0300 0100 0200"),
-         [](CArchive& ar) { (void)ar.ReadCount(2); }, Error::Format},
-        {"int cut short", Hex("0102"), [](CArchive& ar) { qint32 v; ar >> v; }, Error::EndOfFile},
-        {"nothing at all", QByteArray(), [](CArchive& ar) { bool v; ar >> v; }, Error::EndOfFile},
+        { "string claiming 4 GB", Hex("FF FEFF FF FFFF F0FFFFFF 4100"), readString, Error::Format },
+        { "8-bit string claiming 4 GB", Hex("FF FFFF F0FFFFFF 41"), readString, Error::Format },
+        { "string one unit short", Hex("FF FEFF 02 4100"), readString, Error::Format },
+        { "marker twice", Hex("FF FEFF FF FEFF 00"), readString, Error::Format },
+        { "string cut in its length", Hex("FF FEFF FF 2C"), readString, Error::EndOfFile },
+        { "count claiming 70000", Hex("FFFF 70110100") + QByteArray(100, '\0'), readCount, Error::Format },
+        { "count claiming 4 GB", Hex("FFFF FFFFFFFF"), readCount, Error::Format },
+        { "words beyond the data", Hex("0300 0100 0200"), [](CArchive& ar) { (void)ar.ReadCount(2); }, Error::Format },
+        { "int cut short", Hex("0102"),
+            [](CArchive& ar) {
+                qint32 v;
+                ar >> v;
+            },
+            Error::EndOfFile },
+        { "nothing at all", QByteArray(),
+            [](CArchive& ar) {
+                bool v;
+                ar >> v;
+            },
+            Error::EndOfFile },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,7 +232,7 @@ TEST(CArchive, RefusesImpossibleOrTruncatedData)
 TEST(CArchive, WriteFailureOfTheDeviceIsReported)
 {
     // Small writes fail at Flush; a large stream fails while it is written.
-    for (const qint64 total : {qint64(100), qint64(300000)}) {
+    for (const qint64 total : { qint64(100), qint64(300000) }) {
         SCOPED_TRACE(total);
         CFailingDevice device(50);
         EXPECT_THROW(
@@ -234,7 +248,7 @@ TEST(CArchive, WriteFailureOfTheDeviceIsReported)
     CFailingDevice roomy(1000);
     CArchive ar(&roomy, CArchive::Mode::Store);
     ar << qint32(7) << QStringLiteral("ok");
-    EXPECT_TRUE(roomy.m_written.isEmpty());   // buffered until Flush
+    EXPECT_TRUE(roomy.m_written.isEmpty()); // buffered until Flush
     ar.Flush();
     EXPECT_EQ(roomy.m_written, Hex("07000000 FF FEFF 02 6F00 6B00"));
 }

@@ -18,15 +18,15 @@ struct SDateCase
 };
 
 const SDateCase kDates[] = {
-    {1899, 12, 30, 0, 0, 0, 0.0},
-    {1899, 12, 30, 6, 0, 0, 0.25},
-    {1900, 1, 1, 0, 0, 0, 2.0},
-    {2026, 12, 12, 12, 0, 0, 46368.5},
-    {1899, 12, 29, 6, 0, 0, -1.25},     // whole days back, the fraction still forward
-    {1899, 12, 29, 18, 0, 0, -1.75},
-    {1800, 1, 1, 0, 0, 0, -36522.0},
-    {100, 1, 1, 0, 0, 0, -657434.0},
-    {9999, 12, 31, 0, 0, 0, 2958465.0},
+    { 1899, 12, 30, 0, 0, 0, 0.0 },
+    { 1899, 12, 30, 6, 0, 0, 0.25 },
+    { 1900, 1, 1, 0, 0, 0, 2.0 },
+    { 2026, 12, 12, 12, 0, 0, 46368.5 },
+    { 1899, 12, 29, 6, 0, 0, -1.25 }, // whole days back, the fraction still forward
+    { 1899, 12, 29, 18, 0, 0, -1.75 },
+    { 1800, 1, 1, 0, 0, 0, -36522.0 },
+    { 100, 1, 1, 0, 0, 0, -657434.0 },
+    { 9999, 12, 31, 0, 0, 0, 2958465.0 },
 };
 
 } // namespace
@@ -61,7 +61,8 @@ TEST(COleDate, SecondsSurviveTheDouble)
         const QDateTime dt(QDate(2026, 3, 29), QTime::fromMSecsSinceStartOfDay(s * 1000), Qt::UTC);
         CDateTimeValue value(dt);
         ASSERT_EQ(value.GetHour() * 3600 + value.GetMinute() * 60 + value.GetSecond(), s);
-        ASSERT_EQ(value.Format(QStringLiteral("yyyy-MM-dd HH:mm:ss")), dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        ASSERT_EQ(
+            value.Format(QStringLiteral("yyyy-MM-dd HH:mm:ss")), dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
     // Just under midnight rounds into the next day, on either side of day 0.
     EXPECT_EQ(CDateTimeValue(1.0 - 1e-12).GetDay(), 31);
@@ -83,7 +84,7 @@ TEST(COleDate, OutOfRangeIsInvalid)
     EXPECT_TRUE(value.SetDate(2020, 1, 1));
     EXPECT_EQ(value.GetStatus(), CDateTimeValue::Status::Valid);
 
-    for (const double bad : {std::nan(""), -657435.0, 2958466.0, 1e300}) {
+    for (const double bad : { std::nan(""), -657435.0, 2958466.0, 1e300 }) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(FromOleDate(bad).isValid());
         EXPECT_EQ(CDateTimeValue(bad).GetStatus(), CDateTimeValue::Status::Invalid);
@@ -104,7 +105,7 @@ TEST(COleDate, OrderIsChronologicalAcrossDayZero)
     EXPECT_LT(morning, evening);
     EXPECT_LT(evening, dayZero);
     EXPECT_GT(CDateTimeValue(46368.5), dayZero);
-    EXPECT_EQ(CDateTimeValue(-0.25), CDateTimeValue(0.25));   // the same time, written two ways
+    EXPECT_EQ(CDateTimeValue(-0.25), CDateTimeValue(0.25)); // the same time, written two ways
     EXPECT_NE(CDateTimeValue(1.0), CDateTimeValue(2.0));
     CDateTimeValue null(1.0);
     null.SetStatus(CDateTimeValue::Status::Null);
@@ -124,7 +125,7 @@ TEST(COleDate, ArchiveHoldsStatusThenDate)
         ar.Flush();
     }
     EXPECT_EQ(buffer.data().toHex(' '),
-              QByteArray::fromHex("00000000 0000000010A4E640 02000000 0000000000000000").toHex(' '));
+        QByteArray::fromHex("00000000 0000000010A4E640 02000000 0000000000000000").toHex(' '));
 
     // A status this program does not know, and a "valid" date out of range, read as Invalid.
     buffer.buffer().append(QByteArray::fromHex("07000000 0000000000000000 00000000 000000000000F07F"));

@@ -68,8 +68,8 @@ TEST(CRuntimeClass, IsKindOfWalksTheBaseChain)
 
 TEST(CRuntimeClass, FirstRegistrationKeepsTheNameUntilItGoes)
 {
-    static const CRuntimeClass first = {"CTransient", 0, KX_RUNTIME_CLASS(CObject), nullptr};
-    static const CRuntimeClass second = {"CTransient", 1, KX_RUNTIME_CLASS(CObject), nullptr};
+    static const CRuntimeClass first = { "CTransient", 0, KX_RUNTIME_CLASS(CObject), nullptr };
+    static const CRuntimeClass second = { "CTransient", 1, KX_RUNTIME_CLASS(CObject), nullptr };
     {
         const CRuntimeClassRegistrar a(&first);
         {
