@@ -51,8 +51,12 @@ void CCurlHandle::Prepare(const SNetOptions& options, const char* protocols)
     curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, protocols);
     curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(m_curl, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(qMax(1, options.connectTimeoutMs)));
-    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, static_cast<long>(qMax(1, options.transferTimeoutMs)));
+    // The library reads 0 as "no limit"; here a limit is always in force.
+    const SNetOptions defaults;
+    const long connectMs = options.connectTimeoutMs > 0 ? options.connectTimeoutMs : defaults.connectTimeoutMs;
+    const long transferMs = options.transferTimeoutMs > 0 ? options.transferTimeoutMs : defaults.transferTimeoutMs;
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, transferMs);
     // The progress callback runs at least once a second even while nothing moves, so a cancel is seen.
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &CCurlHandle::OnProgress);

@@ -294,6 +294,8 @@ void CFtpClient::PrepareHandle()
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(curl, CURLOPT_FTPPORT, m_passive ? nullptr : "-");
     // Bounds each wait for a reply, also the goodbye when the connection is closed.
-    const long responseSeconds = qMax(1L, static_cast<long>((m_options.transferTimeoutMs + 999) / 1000));
+    const int transferMs =
+        m_options.transferTimeoutMs > 0 ? m_options.transferTimeoutMs : SNetOptions().transferTimeoutMs;
+    const long responseSeconds = (transferMs + 999) / 1000;
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, responseSeconds);
 }

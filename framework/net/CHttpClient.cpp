@@ -77,7 +77,8 @@ SHttpResult CHttpClient::Perform(const QString& url, const QByteArray* postBody,
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, ""); // every encoding the library can decode
 
-    SBodySink sink{&result.body, options.maxBodyBytes};
+    const qint64 maxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : SNetOptions().maxBodyBytes;
+    SBodySink sink{&result.body, maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBodyData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 
@@ -94,7 +95,7 @@ SHttpResult CHttpClient::Perform(const QString& url, const QByteArray* postBody,
     const CURLcode code = handle.Perform();
     result.statusCode = static_cast<int>(handle.ResponseCode());
     if (code != CURLE_OK) {
-        result.error = sink.overflow ? QStringLiteral("The response is longer than %1 bytes").arg(options.maxBodyBytes)
+        result.error = sink.overflow ? QStringLiteral("The response is longer than %1 bytes").arg(maxBodyBytes)
                                      : handle.ErrorText(code);
     }
     return result;

@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+// A time-out or size of 0 or less stands for its default: no call goes without a limit.
 struct SNetOptions
 {
     int connectTimeoutMs = 10'000;          // from the start until the server has accepted

@@ -141,6 +141,7 @@ TEST_F(HttpClientTest, RefusedAndUnusableRequestsFail)
         {Address("echo?q=a\r\nX-Injected: 1"), {}},
         {QStringLiteral("file:///etc/hostname"), {}},
         {QStringLiteral("ftp://127.0.0.1:%1/").arg(s_server->Port()), {}},
+        {QStringLiteral("https://127.0.0.1:%1/binary").arg(s_server->Port()), {}}, // no TLS there
         {Address("big"), small},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,8 @@
 class CLocalFtpServer
 {
 public:
-    CLocalFtpServer(const QString& user = QStringLiteral("arbiter"), const QString& password = QStringLiteral("s3cret"));
+    CLocalFtpServer(const QString& user = QStringLiteral("arbiter"),
+                    const QString& password = QStringLiteral("s3cret"));
     ~CLocalFtpServer();
     CLocalFtpServer(const CLocalFtpServer&) = delete;
     CLocalFtpServer& operator=(const CLocalFtpServer&) = delete;
