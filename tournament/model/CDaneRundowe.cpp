@@ -1,8 +1,12 @@
 #include "tournament/model/CDaneRundowe.h"
 
+#include "framework/archive/CArchive.h"
 #include "framework/core/CException.h"
 #include "tournament/model/CSortArray.h"
 #include "tournament/model/CZawodnik.h"
+#include "tournament/model/Strumien.h"
+
+KX_IMPLEMENT_SERIAL(CDaneRundowe, CObject, 0)
 
 bool CDaneRundowe::CzyRozegranaPartia() const
 {
@@ -236,5 +240,52 @@ void CDaneRundowe::SprawdzIndeks(int index) const
 {
     if (index < 0 || index >= m_podpartie.size()) {
         throw CInvalidArgumentException(QStringLiteral("subgame index %1 outside the list").arg(index));
+    }
+}
+
+bool CDaneRundowe::CzyIdDruzynyWPliku(const CArchive& ar)
+{
+    return ar.GetFileName().endsWith(QStringLiteral(".sdw"), Qt::CaseSensitive);
+}
+
+void CDaneRundowe::Serialize(CArchive& ar)
+{
+    using namespace Strumien;
+    const quint64 cechy = Cechy(ar);
+    PoleEnum(ar, m_kolor);
+    PoleEnum(ar, m_status);
+    PoleEnum(ar, m_symbol);
+    Pole(ar, m_wynik);
+    Pole(ar, m_idPrzeciwnika);
+    Pole(ar, m_pozycjaPrzeciwnika);
+    Pole(ar, m_numerPary);
+    if (Niski(cechy, 0x40000000u) && CzyIdDruzynyWPliku(ar)) {
+        Pole(ar, m_idDruzyny);
+    }
+    if (Wysoki(cechy, 0x400u)) {
+        Pole(ar, m_recznieSkojarzony);
+        ZarezerwowaneInt(ar, 10);
+        ZarezerwowaneFloat(ar, 5);
+        ZarezerwowaneTekst(ar, 5);
+    }
+    if (!Wysoki(cechy, 0x2000u)) {
+        return;
+    }
+    if (ar.IsStoring()) {
+        ar << static_cast<qint32>(m_podpartie.size());
+        for (quint32 word : m_podpartie) {
+            ar << word;
+        }
+        return;
+    }
+    qint32 ile = 0;
+    ar >> ile;
+    if (ile < 0 || static_cast<qint64>(ile) * 4 > ar.BytesLeft()) {
+        throw CFormatException(QStringLiteral("round record claims %1 subgame results").arg(ile));
+    }
+    for (qint32 i = 0; i < ile; ++i) {
+        quint32 word = 0;
+        ar >> word;
+        m_podpartie.append(word);
     }
 }

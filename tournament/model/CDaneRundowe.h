@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
 #include "tournament/model/Typy.h"
 
 #include <QList>
@@ -10,10 +11,20 @@ class CZawodnik;
 // What one participant did in one round: status, opponent (by id), colour, pair number,
 // result symbol and points, and the subgame results of a match of several games.
 // Owned by its player (or team), one per round, index = round counted from 0.
-class CDaneRundowe
+class CDaneRundowe : public CObject
 {
+    KX_DECLARE_SERIAL(CDaneRundowe)
+
 public:
     CDaneRundowe() = default;
+
+    // Colour, status, symbol, score, opponent, position and pair number always; the team id,
+    // the manual flag and the subgame words as the feature word and the file name say.
+    // Loading appends subgame words, so records are loaded into fresh objects only.
+    void Serialize(CArchive& ar) override;
+    // Whether the round records of an archive carry the team id: its file name ends in
+    // exactly ".sdw".
+    static bool CzyIdDruzynyWPliku(const CArchive& ar);
 
     eSTATUS_ZAWODNIKA GetStatusZawodnika() const { return m_status; }
     bool CzyBezStatusu() const { return m_status == STATUS_BRAK; }

@@ -2,6 +2,8 @@
 
 #include "framework/core/CException.h"
 
+KX_IMPLEMENT_DYNCREATE(CListaOdnosnikow, CObject)
+
 CListaOdnosnikow::~CListaOdnosnikow()
 {
     UsunWszystkie();

@@ -8,12 +8,14 @@
 // The ordered list of links of a tournament or a tournament group. It owns its links.
 // Assignment appends copies of the other list's links; whoever replaces a list empties
 // it first (UsunWszystkie).
-class CListaOdnosnikow
+class CListaOdnosnikow : public CObject
 {
+    KX_DECLARE_DYNCREATE(CListaOdnosnikow)
+
 public:
     CListaOdnosnikow() = default;
     CListaOdnosnikow(const CListaOdnosnikow&) = delete;
-    virtual ~CListaOdnosnikow();
+    ~CListaOdnosnikow() override;
 
     // Appends a copy of every link of the other list, in order; the list is not emptied.
     CListaOdnosnikow& operator=(const CListaOdnosnikow& inna);

@@ -1,5 +1,7 @@
 #include "tournament/model/CListaZawodnikow.h"
 
+#include "framework/archive/CArchive.h"
+#include "framework/core/CException.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 #include "tournament/model/Kategorie.h"
@@ -7,6 +9,41 @@
 #include <QSet>
 
 #include <cmath>
+
+KX_IMPLEMENT_SERIAL(CListaZawodnikow, CSortArray, 0)
+
+void CListaZawodnikow::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CSortArray::Serialize(ar);
+        return;
+    }
+    constexpr qint64 kNajmniejBajtowObiektu = 2;
+    const quint64 ile = ar.ReadCount(kNajmniejBajtowObiektu);
+    QList<CZawodnik*> wczytani;
+    try {
+        for (quint64 i = 0; i < ile; ++i) {
+            bool nowy = false;
+            CObject* obiekt = ar.ReadObject(CZawodnik::GetThisClass(), nowy);
+            auto* zawodnik = dynamic_cast<CZawodnik*>(obiekt);
+            if (nowy && zawodnik == nullptr) {
+                delete obiekt;
+            }
+            if (!nowy || zawodnik == nullptr) {
+                throw CFormatException(QStringLiteral("player list entry %1 is not a new player").arg(i));
+            }
+            wczytani.append(zawodnik);
+        }
+    } catch (...) {
+        qDeleteAll(wczytani);
+        throw;
+    }
+    UsunWszystkich();
+    ZastapElementy(wczytani);
+    for (CZawodnik* zawodnik : wczytani) {
+        zawodnik->SetPtrLista(this);
+    }
+}
 
 void CListaZawodnikow::UsunWszystkich()
 {

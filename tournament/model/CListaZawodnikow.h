@@ -21,8 +21,16 @@ struct SPtrPara
 // lifetime is the document's: UsunWszystkich deletes them explicitly.
 class CListaZawodnikow : public CSortArray
 {
+    KX_DECLARE_SERIAL(CListaZawodnikow)
+
 public:
     CListaZawodnikow() = default;
+
+    // The players through the object protocol; after loading each player's owner list is
+    // this list. The list owns what it loads: every entry must be a new player (a
+    // back-reference or an empty entry is a format error), and the players it held before
+    // are deleted once the new ones are in.
+    void Serialize(CArchive& ar) override;
 
     // Deletes every player of the list; the array keeps its pointers, the caller empties it.
     void UsunWszystkich();

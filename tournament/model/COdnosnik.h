@@ -1,15 +1,19 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
+
 #include <QString>
 
 // A named web address shown in the published site's menu of other links. Owned by its
 // link list.
-class COdnosnik
+class COdnosnik : public CObject
 {
+    KX_DECLARE_DYNCREATE(COdnosnik)
+
 public:
     COdnosnik() = default;
     COdnosnik(const QString& nazwa, const QString& adres, bool zewnetrzny);
-    virtual ~COdnosnik() = default;
+    ~COdnosnik() override = default;
 
     // Naming hooks through which a property editor shows and renames the link.
     virtual QString GetNazwaWlasciwosci() const { return m_nazwa; }

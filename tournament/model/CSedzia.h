@@ -1,15 +1,22 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
+
 #include <QString>
 
 // An arbiter of the tournament: surname and name, title and remarks. Owned by the
 // tournament's arbiter array.
-class CSedzia
+class CSedzia : public CObject
 {
+    KX_DECLARE_SERIAL(CSedzia)
+
 public:
     CSedzia() = default;
     CSedzia(const QString& nazwisko, const QString& tytul, const QString& uwagi);
-    virtual ~CSedzia() = default;
+    ~CSedzia() override = default;
+
+    // The three texts in their order.
+    void Serialize(CArchive& ar) override;
 
     QString GetNazwisko() const { return m_nazwisko; }
     QString GetTytul() const { return m_tytul; }

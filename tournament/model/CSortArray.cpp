@@ -1,14 +1,22 @@
 #include "tournament/model/CSortArray.h"
 
+#include "framework/archive/ArchiveCollections.h"
 #include "framework/core/CException.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 
 #include <utility>
 
+KX_IMPLEMENT_SERIAL(CSortArray, CObject, 0)
+
 int CSortArray::iParamNrRundy = 0;
 
 CSortArray::~CSortArray() = default;
+
+void CSortArray::Serialize(CArchive& ar)
+{
+    SerializeObjectArray(ar, m_elementy);
+}
 
 CZawodnik* CSortArray::GetAt(int index) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
+
 #include <QList>
 
 #include <functional>
@@ -11,16 +13,23 @@ class CZawodnik;
 // the player list, the team list and the pairing score groups; players keep scratch arrays
 // of it too. The array does not own its players, except that UsunZawodnika and
 // UsunZawodnikaId delete the player they remove.
-class CSortArray
+class CSortArray : public CObject
 {
+    KX_DECLARE_SERIAL(CSortArray)
+
 public:
     // Negative when the first player goes first, positive when the second does, 0 equal.
     using Comparator = std::function<int(CZawodnik*, CZawodnik*)>;
 
     CSortArray() = default;
-    virtual ~CSortArray();
+    ~CSortArray() override;
     CSortArray(const CSortArray&) = delete;
     CSortArray& operator=(const CSortArray&) = delete;
+
+    // The players through the object protocol. Loading replaces the entries (dropping the
+    // old ones, never deleting them); a player met before in the archive comes back as the
+    // same object, which the array does not own.
+    void Serialize(CArchive& ar) override;
 
     CTurniej* GetTurniej() const { return m_turniej; }
     void SetTurniej(CTurniej* turniej) { m_turniej = turniej; }
@@ -72,6 +81,11 @@ private:
     void SprawdzIndeks(int index) const;
     void Zniszcz(CZawodnik* zawodnik);
 
+protected:
+    // The entries, for the derived lists' own loading.
+    void ZastapElementy(const QList<CZawodnik*>& elementy) { m_elementy = elementy; }
+
+private:
     QList<CZawodnik*> m_elementy;
     CTurniej* m_turniej = nullptr;
 };

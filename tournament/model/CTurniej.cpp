@@ -54,7 +54,7 @@ void CTurniej::UstawDomyslne()
 {
     m_wersjaJezykowa = SZmienneGlobalne::WERSJA_JEZYKOWA;
     m_konwersjaHTMLNaUnicode = SZmienneGlobalne::bDomyslnaKonwersjaHTMLNaUnicode;
-    m_dataRozpoczecia = QDateTime::currentDateTime();
+    m_dataRozpoczecia = CDateTimeValue::GetCurrentTime();
     m_dataZakonczenia = m_dataRozpoczecia;
     m_folderTurnieju = GetSystemFolderPaths(0);
     const bool polski = m_wersjaJezykowa == 0;
@@ -552,10 +552,10 @@ void CTurniej::MultiTeamCleanTournaments()
 
 bool CTurniej::GetRokRozpoczecia(int& rok) const
 {
-    if (!m_dataRozpoczecia.isValid()) {
+    if (m_dataRozpoczecia.GetStatus() != CDateTimeValue::Status::Valid) {
         return false;
     }
-    rok = m_dataRozpoczecia.date().year();
+    rok = m_dataRozpoczecia.GetYear();
     return true;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "framework/core/COleDate.h"
+#include "framework/runtime/CObject.h"
 #include "tournament/model/CListaOdnosnikow.h"
 #include "tournament/model/SKlasyfikacjaDruzynowaInd.h"
 #include "tournament/model/SOpcjeKojarzenia.h"
 #include "tournament/model/Typy.h"
 #include "tournament/views/SStylWidokow.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -64,11 +65,11 @@ struct SBlokCzcionki
 // schedule, view settings, links, page style and colours, the game maps of the online
 // services and the descriptive data. Created once per document and owned by it; it owns
 // everything it holds except the tournaments of the multi-tournament set.
-class CTurniej
+class CTurniej : public CObject
 {
 public:
     explicit CTurniej(bool druzynowy);
-    virtual ~CTurniej();
+    ~CTurniej() override;
     CTurniej(const CTurniej&) = delete;
     // Copies the settings of another tournament, no participant, round record, per-round
     // options or view setting. The links are replaced.
@@ -164,10 +165,10 @@ public:
     void SetSedzia(const QString& sedzia) { m_sedzia = sedzia; }
     QString GetTempoGry() const { return m_tempoGry; }
     void SetTempoGry(const QString& tempo) { m_tempoGry = tempo; }
-    QDateTime GetDataRozpoczecia() const { return m_dataRozpoczecia; }
-    void SetDataRozpoczecia(const QDateTime& data) { m_dataRozpoczecia = data; }
-    QDateTime GetDataZakonczenia() const { return m_dataZakonczenia; }
-    void SetDataZakonczenia(const QDateTime& data) { m_dataZakonczenia = data; }
+    CDateTimeValue GetDataRozpoczecia() const { return m_dataRozpoczecia; }
+    void SetDataRozpoczecia(const CDateTimeValue& data) { m_dataRozpoczecia = data; }
+    CDateTimeValue GetDataZakonczenia() const { return m_dataZakonczenia; }
+    void SetDataZakonczenia(const CDateTimeValue& data) { m_dataZakonczenia = data; }
     // The year of the start date; false when the start date is not valid.
     bool GetRokRozpoczecia(int& rok) const;
 
@@ -254,8 +255,8 @@ private:
     int m_rankingBR = 0;
     eWERSJA_JEZYKOWA m_wersjaJezykowa = 1;
     int m_turniejKobiet = 0;
-    QDateTime m_dataRozpoczecia;
-    QDateTime m_dataZakonczenia;
+    CDateTimeValue m_dataRozpoczecia;
+    CDateTimeValue m_dataZakonczenia;
     int m_iloscRund = 9;
     int m_ostatniaSkojarzonaRunda = -1;
     int m_ostatnieIdZawodnika = -1;

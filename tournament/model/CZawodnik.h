@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
 #include "tournament/model/CDaneRundowe.h"
 #include "tournament/model/CSortArray.h"
 #include "tournament/model/Typy.h"
@@ -26,13 +27,19 @@ struct SParametryCentralnyRejestr
 // the working values that pairing and standings write while they run. Owned by exactly
 // one player list (its owner list), through which it reaches its tournament. A team
 // derives from it, so teams are paired and ranked through the same operations.
-class CZawodnik
+class CZawodnik : public CObject
 {
+    KX_DECLARE_SERIAL(CZawodnik)
+
 public:
     CZawodnik() = default;
-    virtual ~CZawodnik();
+    ~CZawodnik() override;
     CZawodnik(const CZawodnik&) = delete;
     CZawodnik& operator=(const CZawodnik&) = delete;
+
+    // The player's fields as the feature word of the file says, then its round records.
+    // Loading replaces the round records with new ones read from the archive.
+    void Serialize(CArchive& ar) override;
 
     // --- values computed by the standings code (virtual so a team supplies its own) ---
     virtual float GetWarcabyTieBreakFullSolkoffTruncated(int runda, int odciecia);
@@ -270,6 +277,11 @@ protected:
     bool CzyWykluczonyPrzezGrupeFinalowa(int runda) const;
     // The first round index a "0..r" walk must not reach: min(r, last record) + 1.
     int KoniecZakresu(int runda) const;
+
+private:
+    void SerializujDaneOsobowe(CArchive& ar, quint64 cechy);
+    void SerializujRejestr(CArchive& ar, quint64 cechy);
+    void SerializujRundy(CArchive& ar);
 
 private:
     SParametryCentralnyRejestr m_parametryCR;

@@ -1,5 +1,7 @@
 #include "tournament/model/Pomocnicze.h"
 
+#include "framework/resources/CResourceRegistry.h"
+
 #include <QStandardPaths>
 
 
@@ -82,4 +84,9 @@ QString GetKluczPartii(int runda, int idBialy, int idCzarny, int podpartia)
         return QStringLiteral("%1_%2_%3_%4").arg(runda).arg(idBialy).arg(idCzarny).arg(podpartia);
     }
     return QStringLiteral("%1_%2_%3").arg(runda).arg(idBialy).arg(idCzarny);
+}
+
+QString Marvolt::Tl(int id)
+{
+    return CResourceRegistry::Instance().GetString(id);
 }

@@ -19,3 +19,9 @@ QString GetSystemFolderPaths(int folder);
 // Key of one game in the tournament's game map: "round_white_black", with "_subgame"
 // appended when the subgame index is above 0.
 QString GetKluczPartii(int runda, int idBialy, int idCzarny, int podpartia);
+
+namespace Marvolt
+{
+// Text of a string-table id from the resource library; empty when the id has no text.
+QString Tl(int id);
+}

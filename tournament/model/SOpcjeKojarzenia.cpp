@@ -1,6 +1,9 @@
 #include "tournament/model/SOpcjeKojarzenia.h"
 
 #include "framework/core/CException.h"
+#include "tournament/model/Strumien.h"
+
+KX_IMPLEMENT_SERIAL(SOpcjeKojarzenia, CObject, 0)
 
 namespace
 {
@@ -55,4 +58,24 @@ void SOpcjeKojarzenia::SetPole(int numer, int wartosc)
         throw CInvalidArgumentException(QStringLiteral("pairing option field %1 does not exist").arg(numer));
     }
     m_pola[numer - 1] = wartosc;
+}
+
+void SOpcjeKojarzenia::Serialize(CArchive& ar)
+{
+    using namespace Strumien;
+    const quint64 cechy = Cechy(ar);
+    for (int numer = 1; numer <= 5; ++numer) {
+        Pole(ar, m_pola[numer - 1]);
+    }
+    for (int numer = 16; numer <= 23; ++numer) {
+        Pole(ar, m_pola[numer - 1]);
+    }
+    if (Wysoki(cechy, 0x200u)) {
+        Pole(ar, m_pola[NIE_KOJARZ_GRUPY - 1]);
+        for (int numer = 10; numer <= 12; ++numer) {
+            Pole(ar, m_pola[numer - 1]);
+        }
+        ZarezerwowaneInt(ar, 5);
+        ZarezerwowaneBool(ar, 5);
+    }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
+
 // The pairing options: one record in the tournament (the options in force) and one per
 // round (the options that round was paired with). Twenty-three int fields numbered 1-23;
 // fields 7-9 and 13-15 are kept but neither copied nor saved.
-class SOpcjeKojarzenia
+class SOpcjeKojarzenia : public CObject
 {
+    KX_DECLARE_SERIAL(SOpcjeKojarzenia)
+
 public:
     enum EPole : int
     {
@@ -30,7 +34,11 @@ public:
 
     SOpcjeKojarzenia();
     SOpcjeKojarzenia(const SOpcjeKojarzenia& inne);
-    virtual ~SOpcjeKojarzenia() = default;
+    ~SOpcjeKojarzenia() override = default;
+
+    // Fields 1-5 and 16-23 always; field 6, fields 10-12 and reserved values as the feature
+    // word says.
+    void Serialize(CArchive& ar) override;
 
     // Copies fields 1-6, 10-12 and 16-23.
     SOpcjeKojarzenia& operator=(const SOpcjeKojarzenia& inne);

@@ -1,5 +1,7 @@
 #include "tournament/teams/CDruzyna.h"
 
+KX_IMPLEMENT_SERIAL(CDruzyna, CZawodnik, 0)
+
 CDruzyna::~CDruzyna()
 {
     m_zawodnicy.RemoveAll();

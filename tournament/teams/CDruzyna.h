@@ -9,6 +9,8 @@
 // to the team. Owned by the team list.
 class CDruzyna : public CZawodnik
 {
+    KX_DECLARE_SERIAL(CDruzyna)
+
 public:
     CDruzyna() = default;
     ~CDruzyna() override;

@@ -2,6 +2,8 @@
 
 #include "tournament/teams/CDruzyna.h"
 
+KX_IMPLEMENT_SERIAL(CListaDruzyn, CListaZawodnikow, 0)
+
 CListaDruzyn::~CListaDruzyn()
 {
     m_wszyscyZawodnicy.UsunWszystkich();

@@ -16,6 +16,8 @@ struct SPtrParaDruzyn
 // are deleted by the tournament.
 class CListaDruzyn : public CListaZawodnikow
 {
+    KX_DECLARE_SERIAL(CListaDruzyn)
+
 public:
     CListaDruzyn() = default;
     ~CListaDruzyn() override;

@@ -1,5 +1,12 @@
 #include "tournament/views/SStylWidokow.h"
 
+#include "tournament/model/Pomocnicze.h"
+
+namespace
+{
+constexpr int kIdsNazwaSchematuDomyslnego = 40494; // "Default"
+}
+
 SStylWidokow::SStylWidokow()
 {
     header1_font.size = 17;
@@ -19,4 +26,5 @@ SStylWidokow::SStylWidokow()
     header5_font.color = 0x801000;
     header_title_panel_font.bold = 1;
     header_title_panel_font.color = 0x1235A5;
+    schema_name = Marvolt::Tl(kIdsNazwaSchematuDomyslnego);
 }

@@ -96,7 +96,7 @@ TEST(CTurniej, DefaultsOfAnIndividualTournament)
     EXPECT_EQ(turniej.GetEtykietaInne(), QStringLiteral("OTHER"));
     EXPECT_EQ(turniej.GetSortowanie(0), 1);
     EXPECT_EQ(turniej.GetSortowanie(1), 5);
-    EXPECT_TRUE(turniej.GetDataRozpoczecia().isValid());
+    EXPECT_EQ(turniej.GetDataRozpoczecia().GetStatus(), CDateTimeValue::Status::Valid);
     EXPECT_NE(turniej.GetListaZawodnikow(), nullptr);
     EXPECT_EQ(turniej.GetListaDruzyn(), nullptr);
     EXPECT_EQ(turniej.NowaDruzyna(), nullptr);

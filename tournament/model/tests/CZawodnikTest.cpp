@@ -190,7 +190,9 @@ TEST(CZawodnik, NamesAndBirthDates)
 TEST(CZawodnik, AgeFromTheStartDate)
 {
     CTurniej turniej(false);
-    turniej.SetDataRozpoczecia(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    CDateTimeValue start;
+    start.SetDate(2024, 3, 1);
+    turniej.SetDataRozpoczecia(start);
     CZawodnik* z = turniej.NowyZawodnik();
     z->SetDataUrodzenia(2000, 0, 0);
     EXPECT_EQ(z->GetWiek(), 24);
@@ -198,7 +200,8 @@ TEST(CZawodnik, AgeFromTheStartDate)
     EXPECT_EQ(z->GetWiek(), 0);
     z->SetDataUrodzenia(2030, 1, 1);
     EXPECT_EQ(z->GetWiek(), 0);
-    turniej.SetDataRozpoczecia(QDateTime());
+    start.SetStatus(CDateTimeValue::Status::Null);
+    turniej.SetDataRozpoczecia(start);
     z->SetDataUrodzenia(2000, 1, 1);
     EXPECT_EQ(z->GetWiek(), 0);
 }
