@@ -10,14 +10,11 @@ KX_IMPLEMENT_SERIAL(CDaneRundowe, CObject, 0)
 
 bool CDaneRundowe::CzyRozegranaPartia() const
 {
-    return m_status == STATUS_SKOJARZONY && m_kolor != KOLOR_BRAK && m_symbol != WYNIK_BRAK
-        && m_symbol != WYNIK_PLUS && m_symbol != WYNIK_MINUS;
+    return m_status == STATUS_SKOJARZONY && m_kolor != KOLOR_BRAK && m_symbol != WYNIK_BRAK && m_symbol != WYNIK_PLUS
+        && m_symbol != WYNIK_MINUS;
 }
 
-bool CDaneRundowe::CzyPartiaRankingowa() const
-{
-    return CzyRozegranaPartia() && m_symbol != WYNIK_Z_PODPARTII;
-}
+bool CDaneRundowe::CzyPartiaRankingowa() const { return CzyRozegranaPartia() && m_symbol != WYNIK_Z_PODPARTII; }
 
 float CDaneRundowe::GetWynik() const
 {
@@ -55,10 +52,7 @@ eSYMBOL_WYNIKU CDaneRundowe::SymbolWlasny(quint32 word)
     return static_cast<eSYMBOL_WYNIKU>(static_cast<qint32>(word) >> 8);
 }
 
-eSYMBOL_WYNIKU CDaneRundowe::SymbolPrzeciwnika(quint32 word)
-{
-    return static_cast<eSYMBOL_WYNIKU>(word & 0xFu);
-}
+eSYMBOL_WYNIKU CDaneRundowe::SymbolPrzeciwnika(quint32 word) { return static_cast<eSYMBOL_WYNIKU>(word & 0xFu); }
 
 int CDaneRundowe::PunktyPodpartii(int symbol)
 {

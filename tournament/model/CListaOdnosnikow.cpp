@@ -4,10 +4,7 @@
 
 KX_IMPLEMENT_DYNCREATE(CListaOdnosnikow, CObject)
 
-CListaOdnosnikow::~CListaOdnosnikow()
-{
-    UsunWszystkie();
-}
+CListaOdnosnikow::~CListaOdnosnikow() { UsunWszystkie(); }
 
 CListaOdnosnikow& CListaOdnosnikow::operator=(const CListaOdnosnikow& inna)
 {

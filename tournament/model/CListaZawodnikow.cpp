@@ -401,8 +401,8 @@ void CListaZawodnikow::ZmienPunktacjeZaWalkower(float punktyZwyciezcy, float pun
             if (dane == nullptr) {
                 continue;
             }
-            const bool walkower = (dane->CzySkojarzony() && dane->GetSymbolWyniku() == WYNIK_PLUS)
-                || dane->CzyWalkowerBezPrzeciwnika();
+            const bool walkower
+                = (dane->CzySkojarzony() && dane->GetSymbolWyniku() == WYNIK_PLUS) || dane->CzyWalkowerBezPrzeciwnika();
             if (!walkower) {
                 continue;
             }
@@ -415,8 +415,8 @@ void CListaZawodnikow::ZmienPunktacjeZaWalkower(float punktyZwyciezcy, float pun
     }
 }
 
-QString CListaZawodnikow::GetWynikPartiiStr(int runda, const CZawodnik* a, const CZawodnik* b, bool wgSzachownicy,
-                                            int szachownica)
+QString CListaZawodnikow::GetWynikPartiiStr(
+    int runda, const CZawodnik* a, const CZawodnik* b, bool wgSzachownicy, int szachownica)
 {
     auto symbolGracza = [&](const CZawodnik* zawodnik) -> int {
         if (zawodnik == nullptr) {
@@ -438,15 +438,24 @@ QString CListaZawodnikow::GetWynikPartiiStr(int runda, const CZawodnik* a, const
     };
     auto tekst = [&](int symbol, const CZawodnik* zawodnik) -> QString {
         switch (symbol) {
-        case WYNIK_WYGRANA: return QStringLiteral("2");
-        case WYNIK_PRZEGRANA: return QStringLiteral("0");
-        case WYNIK_REMIS: return QStringLiteral("1");
-        case WYNIK_PLUS: return QStringLiteral("+");
-        case WYNIK_MINUS: return QStringLiteral("-");
-        case WYNIK_Z_PODPARTII: return QString::number(static_cast<double>(punktyGracza(zawodnik)), 'f', 0);
-        case WYNIK_REMIS_PLUS: return QStringLiteral("1+");
-        case WYNIK_REMIS_MINUS: return QStringLiteral("1-");
-        default: return QString();
+        case WYNIK_WYGRANA:
+            return QStringLiteral("2");
+        case WYNIK_PRZEGRANA:
+            return QStringLiteral("0");
+        case WYNIK_REMIS:
+            return QStringLiteral("1");
+        case WYNIK_PLUS:
+            return QStringLiteral("+");
+        case WYNIK_MINUS:
+            return QStringLiteral("-");
+        case WYNIK_Z_PODPARTII:
+            return QString::number(static_cast<double>(punktyGracza(zawodnik)), 'f', 0);
+        case WYNIK_REMIS_PLUS:
+            return QStringLiteral("1+");
+        case WYNIK_REMIS_MINUS:
+            return QStringLiteral("1-");
+        default:
+            return QString();
         }
     };
     const int symbolA = symbolGracza(a);
@@ -457,7 +466,7 @@ QString CListaZawodnikow::GetWynikPartiiStr(int runda, const CZawodnik* a, const
         tekstA.clear();
         tekstB.clear();
     }
-    const bool walkower = symbolA == WYNIK_PLUS || symbolA == WYNIK_MINUS || symbolB == WYNIK_PLUS
-        || symbolB == WYNIK_MINUS;
+    const bool walkower
+        = symbolA == WYNIK_PLUS || symbolA == WYNIK_MINUS || symbolB == WYNIK_PLUS || symbolB == WYNIK_MINUS;
     return QStringLiteral("%1 %2 %3").arg(tekstA, walkower ? QStringLiteral("/") : QStringLiteral(":"), tekstB);
 }

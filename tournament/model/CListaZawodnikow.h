@@ -73,8 +73,8 @@ public:
     int KonwertujNazwiskaWgSchematuEdycji(int schemat);
 
     // Text of a game result, e.g. "2 : 0", "1 : 1", "+ / -"; a missing player counts "-".
-    static QString GetWynikPartiiStr(int runda, const CZawodnik* a, const CZawodnik* b, bool wgSzachownicy,
-                                     int szachownica);
+    static QString GetWynikPartiiStr(
+        int runda, const CZawodnik* a, const CZawodnik* b, bool wgSzachownicy, int szachownica);
 
 protected:
     int OstatniaRundaTurnieju() const;

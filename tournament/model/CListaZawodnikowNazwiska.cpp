@@ -3,8 +3,7 @@
 #include "tournament/model/CListaZawodnikow.h"
 #include "tournament/model/CZawodnik.h"
 
-namespace
-{
+namespace {
 // The name in lower case with a capital after the start, a blank or a hyphen; with scheme
 // 2 the surname (the text before the first blank) wholly in capitals. The separators stay
 // as they were, and a comma goes before the first blank unless the name has one.

@@ -3,7 +3,9 @@
 KX_IMPLEMENT_DYNCREATE(COdnosnik, CObject)
 
 COdnosnik::COdnosnik(const QString& nazwa, const QString& adres, bool zewnetrzny)
-    : m_nazwa(nazwa), m_adres(adres), m_zewnetrzny(zewnetrzny)
+    : m_nazwa(nazwa)
+    , m_adres(adres)
+    , m_zewnetrzny(zewnetrzny)
 {
 }
 

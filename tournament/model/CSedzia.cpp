@@ -5,7 +5,9 @@
 KX_IMPLEMENT_SERIAL(CSedzia, CObject, 0)
 
 CSedzia::CSedzia(const QString& nazwisko, const QString& tytul, const QString& uwagi)
-    : m_nazwisko(nazwisko), m_tytul(tytul), m_uwagi(uwagi)
+    : m_nazwisko(nazwisko)
+    , m_tytul(tytul)
+    , m_uwagi(uwagi)
 {
 }
 

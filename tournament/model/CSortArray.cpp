@@ -13,10 +13,7 @@ int CSortArray::iParamNrRundy = 0;
 
 CSortArray::~CSortArray() = default;
 
-void CSortArray::Serialize(CArchive& ar)
-{
-    SerializeObjectArray(ar, m_elementy);
-}
+void CSortArray::Serialize(CArchive& ar) { SerializeObjectArray(ar, m_elementy); }
 
 CZawodnik* CSortArray::GetAt(int index) const
 {
@@ -160,10 +157,7 @@ void CSortArray::QuickSort(CZawodnik** items, int low, int high, const Comparato
     }
 }
 
-void CSortArray::SortujWgRankinguLokalnego()
-{
-    Sort(&CSortArray::SortujRankingLokalny);
-}
+void CSortArray::SortujWgRankinguLokalnego() { Sort(&CSortArray::SortujRankingLokalny); }
 
 int CSortArray::SortujRankingLokalny(CZawodnik* a, CZawodnik* b)
 {

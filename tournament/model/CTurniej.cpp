@@ -11,11 +11,10 @@
 #include "tournament/teams/CSortArrayDruzyna.h"
 #include "tournament/views/CUstawieniaWidoku.h"
 
-namespace
-{
+namespace {
 // Page colours in HTML notation, stored with red in the lowest byte.
-constexpr quint32 kKoloryStronHtml[10] = {0xF8EAC0, 0x6A000D, 0xE4D4B0, 0xF0E0B8, 0xFFFFFF,
-                                          0x6A000D, 0xF0F0F0, 0x0000F0, 0x0000F9, 0xF0F0F0};
+constexpr quint32 kKoloryStronHtml[10]
+    = { 0xF8EAC0, 0x6A000D, 0xE4D4B0, 0xF0E0B8, 0xFFFFFF, 0x6A000D, 0xF0F0F0, 0x0000F0, 0x0000F9, 0xF0F0F0 };
 
 quint32 KolorZHtml(quint32 rgb)
 {
@@ -33,7 +32,8 @@ void SprawdzIndeks(int index, int rozmiar, const char* co)
 }
 } // namespace
 
-CTurniej::CTurniej(bool druzynowy) : m_druzynowy(druzynowy)
+CTurniej::CTurniej(bool druzynowy)
+    : m_druzynowy(druzynowy)
 {
     UstawDomyslne();
     m_multiTeam = new CSortArrayDruzyna(this);
@@ -59,8 +59,8 @@ void CTurniej::UstawDomyslne()
     m_folderTurnieju = GetSystemFolderPaths(0);
     const bool polski = m_wersjaJezykowa == 0;
     m_etykietaInne = polski ? QStringLiteral("INNE") : QStringLiteral("OTHER");
-    const int sortowaniePl[5] = {2, 8, 3, 5, 0};
-    const int sortowanieEn[5] = {1, 5, 0, 0, 0};
+    const int sortowaniePl[5] = { 2, 8, 3, 5, 0 };
+    const int sortowanieEn[5] = { 1, 5, 0, 0, 0 };
     for (int i = 0; i < 5; ++i) {
         m_sortowanie[i] = polski ? sortowaniePl[i] : sortowanieEn[i];
     }
@@ -75,7 +75,7 @@ void CTurniej::UstawDomyslne()
         m_opcjeKojarzenia.SetPole(SOpcjeKojarzenia::KRYTERIUM_GLOWNE, 9);
         m_opcjeKojarzenia.SetPole(SOpcjeKojarzenia::KRYTERIUM_1, 20);
         m_opcjeKojarzenia.SetPole(SOpcjeKojarzenia::KRYTERIUM_2, 0);
-        const int tieBreak[7] = {11, 26, 27, 0, 0, 0, 0};
+        const int tieBreak[7] = { 11, 26, 27, 0, 0, 0, 0 };
         for (int i = 0; i < 7; ++i) {
             m_tieBreak[i] = tieBreak[i];
         }
@@ -343,7 +343,7 @@ void CTurniej::SwitchToLidraughtsTourname(int wlacz)
     }
     // The column of the online-games account names, in the pairing views.
     constexpr int kKolumnaKontaOnline = 136;
-    for (eTYP_WIDOKU typ : {1, 30, 213}) {
+    for (eTYP_WIDOKU typ : { 1, 30, 213 }) {
         CUstawieniaWidoku* ustawienia = GetUstawieniaWidoku(typ);
         if (ustawienia == nullptr) {
             continue;
@@ -371,10 +371,7 @@ SOpcjeKojarzenia* CTurniej::GetOpcjeKojarzeniaRunda(int runda)
     return m_opcjeKojarzeniaRundy.at(runda);
 }
 
-void CTurniej::KopiujOpcjeKojarzeniaNaRunde(int runda)
-{
-    *GetOpcjeKojarzeniaRunda(runda) = m_opcjeKojarzenia;
-}
+void CTurniej::KopiujOpcjeKojarzeniaNaRunde(int runda) { *GetOpcjeKojarzeniaRunda(runda) = m_opcjeKojarzenia; }
 
 // --- FMJD tournament type ---
 
@@ -405,15 +402,15 @@ void CTurniej::SetTypTurniejuFMJD(eTYP_TURNIEJU_FMJD typ, bool zastosuj)
     struct SUstawieniaTypu
     {
         int typ;
-        int kryteria[3];          // main, first, second; -1 leaves them
+        int kryteria[3]; // main, first, second; -1 leaves them
         int tieBreak[7];
     };
     static const SUstawieniaTypu kTypy[] = {
-        {0, {11, 26, 6}, {11, 26, 27, 21, 0, 0, 0}},
-        {1, {11, 19, 0}, {11, 5, 21, 0, 0, 0, 0}},
-        {3, {11, 26, 6}, {11, 27, 21, 0, 0, 0, 0}},
-        {4, {11, 26, 6}, {11, 37, 39, 38, 27, 21, 0}},
-        {10, {-1, -1, -1}, {11, 4, 8, 31, 21, 0, 0}},
+        { 0, { 11, 26, 6 }, { 11, 26, 27, 21, 0, 0, 0 } },
+        { 1, { 11, 19, 0 }, { 11, 5, 21, 0, 0, 0, 0 } },
+        { 3, { 11, 26, 6 }, { 11, 27, 21, 0, 0, 0, 0 } },
+        { 4, { 11, 26, 6 }, { 11, 37, 39, 38, 27, 21, 0 } },
+        { 10, { -1, -1, -1 }, { 11, 4, 8, 31, 21, 0, 0 } },
     };
     m_systemKojarzenia = typ == 10 ? 1 : 0;
     for (const SUstawieniaTypu& ustawienia : kTypy) {
@@ -538,15 +535,9 @@ QString CTurniej::GetHarmonogramTurniejuCzas(int runda, eTYP_DATY rodzaj) const
 
 // --- multi-tournament team classification ---
 
-void CTurniej::MutliTeamAddTournament(CTurniej* turniej)
-{
-    m_multiTeam->DodajTurniej(turniej);
-}
+void CTurniej::MutliTeamAddTournament(CTurniej* turniej) { m_multiTeam->DodajTurniej(turniej); }
 
-void CTurniej::MultiTeamCleanTournaments()
-{
-    m_multiTeam->WyczyscTurnieje();
-}
+void CTurniej::MultiTeamCleanTournaments() { m_multiTeam->WyczyscTurnieje(); }
 
 // --- descriptive data ---
 

@@ -27,28 +27,28 @@ struct SPtrPara;
 // scoring (match points). 32-bit floats on the scale win 2, draw 1, loss 0.
 struct SPunktacja
 {
-    float fWalkowerPrzegrany = 0.0f;   // a game lost by forfeit
-    float fWalkowerWygrany = 2.0f;     // a game won by forfeit
-    float fPauza = 2.0f;               // the bye
-    float fDuzePktWygrana = 2.0f;      // match points: won match
-    float fDuzePktRemis = 1.0f;        // drawn match
+    float fWalkowerPrzegrany = 0.0f; // a game lost by forfeit
+    float fWalkowerWygrany = 2.0f; // a game won by forfeit
+    float fPauza = 2.0f; // the bye
+    float fDuzePktWygrana = 2.0f; // match points: won match
+    float fDuzePktRemis = 1.0f; // drawn match
     float fDuzePktWalkowerPlus = 2.0f; // forfeit won ("+")
     float fDuzePktWalkowerMinus = 0.0f; // forfeit lost ("-")
-    float fDuzePktPauza = 1.0f;        // bye
+    float fDuzePktPauza = 1.0f; // bye
 };
 
 // Team settings: the team tie-break list and the team point values.
 struct SUstawieniaDruzynowe
 {
-    int iTieBreak[5] = {9, 11, 0, 0, 0};
-    float fPktMeczWalkowerPlus = 12.0f;   // board points of a match won by forfeit
-    float fPktPauzaDruzyny = 0.0f;        // board points of a team bye
-    float fDuzePktWygrana = 2.0f;         // match points: won match
-    float fDuzePktRemis = 1.0f;           // drawn match
-    float fDuzePktWalkowerPlus = 2.0f;    // match forfeit won
-    float fDuzePktPauza = 1.0f;           // bye
-    float fDuzePktWalkowerMinus = 0.0f;   // match forfeit lost (0 or negative)
-    float fPktMeczWalkowerMinus = 0.0f;   // board points of a match lost by forfeit (0 or negative)
+    int iTieBreak[5] = { 9, 11, 0, 0, 0 };
+    float fPktMeczWalkowerPlus = 12.0f; // board points of a match won by forfeit
+    float fPktPauzaDruzyny = 0.0f; // board points of a team bye
+    float fDuzePktWygrana = 2.0f; // match points: won match
+    float fDuzePktRemis = 1.0f; // drawn match
+    float fDuzePktWalkowerPlus = 2.0f; // match forfeit won
+    float fDuzePktPauza = 1.0f; // bye
+    float fDuzePktWalkowerMinus = 0.0f; // match forfeit lost (0 or negative)
+    float fPktMeczWalkowerMinus = 0.0f; // board points of a match lost by forfeit (0 or negative)
 };
 
 // One of the six font blocks of the older page settings.
@@ -268,8 +268,8 @@ private:
     int m_pierwszaRundaFinalowa = 7;
     int m_podpartieWlaczone = 0;
     int m_iloscPartiiWMeczu = 2;
-    int m_tieBreak[7] = {0, 0, 0, 0, 0, 0, 0};
-    int m_sortowanie[5] = {0, 0, 0, 0, 0};
+    int m_tieBreak[7] = { 0, 0, 0, 0, 0, 0, 0 };
+    int m_sortowanie[5] = { 0, 0, 0, 0, 0 };
     QString m_folderTurnieju;
     QString m_webKey;
     QString m_etykietaInne;
@@ -285,7 +285,7 @@ private:
     SStylWidokow m_stylWidokow;
     quint32 m_koloryStron[10] = {};
     SBlokCzcionki m_blokiCzcionek[6];
-    int m_wartosciStylu[2] = {0, 0};
+    int m_wartosciStylu[2] = { 0, 0 };
     eTYP_TURNIEJU_FMJD m_typTurniejuFMJD = 0;
     int m_systemKojarzenia = 0;
     CSortArrayDruzyna* m_multiTeam = nullptr;

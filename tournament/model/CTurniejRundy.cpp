@@ -7,15 +7,13 @@
 #include "tournament/teams/CDruzyna.h"
 #include "tournament/teams/CListaDruzyn.h"
 
-namespace
-{
+namespace {
 const QString kPustaPartia = QStringLiteral("[Empty]");
 }
 
 int CTurniej::GetNastepnaParaZawodnikow(int runda, int po, SPtrPara& para) const
 {
-    return m_druzynowy ? GetNastepnaParaZawodnikowDruz(runda, po, para)
-                       : GetNastepnaParaZawodnikowInd(runda, po, para);
+    return m_druzynowy ? GetNastepnaParaZawodnikowDruz(runda, po, para) : GetNastepnaParaZawodnikowInd(runda, po, para);
 }
 
 int CTurniej::GetNastepnaParaZawodnikowInd(int runda, int po, SPtrPara& para) const
@@ -82,7 +80,8 @@ QStringList CTurniej::KluczePary(int runda, const SPtrPara& para) const
 void CTurniej::InitZeroGames(int runda)
 {
     SPtrPara para;
-    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0; po = GetNastepnaParaZawodnikow(runda, po, para)) {
+    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0;
+         po = GetNastepnaParaZawodnikow(runda, po, para)) {
         if (m_podpartieWlaczone != 0 && m_iloscPartiiWMeczu > 0) {
             para.first->GetRunda(runda)->fillEmptySubgamesResults(m_iloscPartiiWMeczu - 1);
             para.second->GetRunda(runda)->fillEmptySubgamesResults(m_iloscPartiiWMeczu - 1);
@@ -98,7 +97,8 @@ void CTurniej::InitZeroGames(int runda)
 void CTurniej::RemoveZeroGames(int runda)
 {
     SPtrPara para;
-    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0; po = GetNastepnaParaZawodnikow(runda, po, para)) {
+    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0;
+         po = GetNastepnaParaZawodnikow(runda, po, para)) {
         for (const QString& klucz : KluczePary(runda, para)) {
             GetMapaPartii().remove(klucz);
         }
@@ -121,7 +121,8 @@ bool CTurniej::CzyRundaPelna(int runda) const
     }
     SPtrPara para;
     int ile = 0;
-    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0; po = GetNastepnaParaZawodnikow(runda, po, para)) {
+    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0;
+         po = GetNastepnaParaZawodnikow(runda, po, para)) {
         ++ile;
         if (para.first->GetSymbolWyniku(runda) == WYNIK_BRAK) {
             return false;
@@ -168,10 +169,7 @@ void CTurniej::GamesCompletedRemaining(int runda, int& ukonczone, int& pozostale
     }
 }
 
-int CTurniej::GetLiAktualnaRunda() const
-{
-    return m_rundaOnline != -1 ? m_rundaOnline : GetIloscPelnychRund(true) + 1;
-}
+int CTurniej::GetLiAktualnaRunda() const { return m_rundaOnline != -1 ? m_rundaOnline : GetIloscPelnychRund(true) + 1; }
 
 QString CTurniej::GetTournamentWebKeyForGames() const
 {

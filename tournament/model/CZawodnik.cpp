@@ -17,10 +17,7 @@ CZawodnik::~CZawodnik()
     m_zawodnicyRankingSrMax.clear();
 }
 
-CTurniej* CZawodnik::GetTurniej() const
-{
-    return m_lista != nullptr ? m_lista->GetTurniej() : nullptr;
-}
+CTurniej* CZawodnik::GetTurniej() const { return m_lista != nullptr ? m_lista->GetTurniej() : nullptr; }
 
 // --- round access ---
 
@@ -114,20 +111,14 @@ CZawodnik* CZawodnik::GetPrzeciwnik(int runda) const
     return dane != nullptr ? dane->GetPrzeciwnik(m_lista) : nullptr;
 }
 
-bool CZawodnik::IsManualPairing(int runda)
-{
-    return GetRunda(runda)->IsManualPairing();
-}
+bool CZawodnik::IsManualPairing(int runda) { return GetRunda(runda)->IsManualPairing(); }
 
-void CZawodnik::SetManualPairing(int runda)
-{
-    GetRunda(runda)->setManualPairing(1);
-}
+void CZawodnik::SetManualPairing(int runda) { GetRunda(runda)->setManualPairing(1); }
 
 // --- writers ---
 
-void CZawodnik::Skojarz(int runda, const CZawodnik* przeciwnik, eKOLOR_BIEREK kolor, int numerPary, bool reczne,
-                        int idDruzyny)
+void CZawodnik::Skojarz(
+    int runda, const CZawodnik* przeciwnik, eKOLOR_BIEREK kolor, int numerPary, bool reczne, int idDruzyny)
 {
     CDaneRundowe* dane = GetRunda(runda);
     dane->SetKolorBierek(kolor);
@@ -145,8 +136,8 @@ void CZawodnik::Rozkojarz(int runda)
     CDaneRundowe* dane = GetRunda(runda);
     dane->SetKolorBierek(KOLOR_BRAK);
     dane->SetNumerPary(-1);
-    dane->SetIdPrzeciwnika(-1);   // also turns a paired status into none
-    dane->SetPauza(false, 0.0f);  // a bye status becomes none
+    dane->SetIdPrzeciwnika(-1); // also turns a paired status into none
+    dane->SetPauza(false, 0.0f); // a bye status becomes none
     dane->WyczyscWyniki();
     if (CzyTurniejDruzynowy()) {
         dane->SetIdDruzyny(-1);
@@ -175,25 +166,16 @@ void CZawodnik::RozkojarzPrzeciwnikow()
     }
 }
 
-void CZawodnik::SetPauza(int runda, bool wlacz)
-{
-    GetRunda(runda)->SetPauza(wlacz, PunktyZaPauze());
-}
+void CZawodnik::SetPauza(int runda, bool wlacz) { GetRunda(runda)->SetPauza(wlacz, PunktyZaPauze()); }
 
 void CZawodnik::SetWalkowerBezPrzeciwnika(int runda, bool wlacz)
 {
     GetRunda(runda)->SetWalkowerBezPrzeciwnika(wlacz, PunktyZaWalkowerWygrany());
 }
 
-void CZawodnik::SetWycofanyZKojarzenia(int runda, bool wlacz)
-{
-    GetRunda(runda)->SetWycofanyZKojarzenia(wlacz);
-}
+void CZawodnik::SetWycofanyZKojarzenia(int runda, bool wlacz) { GetRunda(runda)->SetWycofanyZKojarzenia(wlacz); }
 
-void CZawodnik::SetWynik(int runda, eSYMBOL_WYNIKU symbol, float punkty)
-{
-    GetRunda(runda)->SetWynik(symbol, punkty);
-}
+void CZawodnik::SetWynik(int runda, eSYMBOL_WYNIKU symbol, float punkty) { GetRunda(runda)->SetWynik(symbol, punkty); }
 
 float CZawodnik::PunktyZaPauze() const
 {
@@ -400,7 +382,7 @@ float CZawodnik::GetSumaPunktowZPrzeciwnikiem(int runda, int idPrzeciwnika) cons
 
 void CZawodnik::ZapomnijZawodnika(const CZawodnik* inny)
 {
-    for (CSortArray* lista : {&m_przeciwnicyTmp, &m_przeciwnicyPreferowani, &m_nierozstrzygnieciPrzeciwnicy}) {
+    for (CSortArray* lista : { &m_przeciwnicyTmp, &m_przeciwnicyPreferowani, &m_nierozstrzygnieciPrzeciwnicy }) {
         for (int i = lista->GetSize() - 1; i >= 0; --i) {
             if (lista->GetAt(i) == inny) {
                 lista->RemoveAt(i);

@@ -17,10 +17,10 @@ struct SParametryCentralnyRejestr
     QString sNorma;
     QString sTekst2;
     int iLiczbaPartii = 0;
-    int bUstawionoWwo = 0;       // Wwo set by hand
-    int bUstawionoNorme = 0;     // norm set by hand
+    int bUstawionoWwo = 0; // Wwo set by hand
+    int bUstawionoNorme = 0; // norm set by hand
     int bUstawionoLiczbePartii = 0;
-    int bWylaczWysylanie = 0;    // do not send to the register
+    int bWylaczWysylanie = 0; // do not send to the register
 };
 
 // One participant of a tournament: identity, ratings, titles, the per-round records and
@@ -82,7 +82,8 @@ public:
 
     // --- writers (create missing records first) ---
     // A null opponent counts as id -1 (a bye or forfeit set by hand).
-    void Skojarz(int runda, const CZawodnik* przeciwnik, eKOLOR_BIEREK kolor, int numerPary, bool reczne, int idDruzyny);
+    void Skojarz(
+        int runda, const CZawodnik* przeciwnik, eKOLOR_BIEREK kolor, int numerPary, bool reczne, int idDruzyny);
     void Rozkojarz(int runda);
     void RozkojarzWszystkieRundyOd(int runda);
     void RozkojarzPrzeciwnikow();
@@ -211,7 +212,10 @@ public:
     QString GetNick() const { return m_nick; }
     void SetNick(const QString& nick) { m_nick = nick; }
     bool CzyDruzynowkaWstepnieSkojarzony() const { return m_druzynowkaWstepnieSkojarzony == QStringLiteral("1"); }
-    void SetDruzynowkaWstepnieSkojarzony(bool wlacz) { m_druzynowkaWstepnieSkojarzony = wlacz ? QStringLiteral("1") : QString(); }
+    void SetDruzynowkaWstepnieSkojarzony(bool wlacz)
+    {
+        m_druzynowkaWstepnieSkojarzony = wlacz ? QStringLiteral("1") : QString();
+    }
     ePOBIERZ_FOTO_Z GetPobierzFotoZ() const { return m_pobierzFotoZ; }
     void SetPobierzFotoZ(ePOBIERZ_FOTO_Z zrodlo) { m_pobierzFotoZ = zrodlo; }
     QString GetFotoHTTP() const { return m_fotoHTTP; }

@@ -5,8 +5,7 @@
 #include "tournament/model/Kategorie.h"
 #include "tournament/model/Pomocnicze.h"
 
-namespace
-{
+namespace {
 // Digits at the start of a part of a text, as a decimal number; 0 when there are none.
 int LiczbaZFragmentu(const QString& tekst, int od, int dlugosc)
 {
@@ -209,10 +208,7 @@ int CZawodnik::GetIndexKategorii(const QString& kod, ePLEC plec)
     return ostatni;
 }
 
-int CZawodnik::GetNumerKategorii() const
-{
-    return GetIndexKategorii(GetKategoria(), m_plec);
-}
+int CZawodnik::GetNumerKategorii() const { return GetIndexKategorii(GetKategoria(), m_plec); }
 
 // --- names and dates ---
 
@@ -221,15 +217,9 @@ void CZawodnik::PolToFide(const QString* wejscie, QString& wyjscie)
     wyjscie = wejscie != nullptr ? pol_to_eng(*wejscie) : QString();
 }
 
-void CZawodnik::GetNazwiskoImieFide(QString& wyjscie) const
-{
-    PolToFide(&m_nazwiskoImie, wyjscie);
-}
+void CZawodnik::GetNazwiskoImieFide(QString& wyjscie) const { PolToFide(&m_nazwiskoImie, wyjscie); }
 
-void CZawodnik::GetKlubFIDE(QString& wyjscie) const
-{
-    PolToFide(&m_klub, wyjscie);
-}
+void CZawodnik::GetKlubFIDE(QString& wyjscie) const { PolToFide(&m_klub, wyjscie); }
 
 QString CZawodnik::GetNazwiskoImieHTML() const
 {
@@ -271,8 +261,8 @@ void CZawodnik::SetDataUrodzenia(const QString& tekst)
 
 QString CZawodnik::GetDataUrodzenia() const
 {
-    const QString rok = m_rokUrodzenia >= 1901 && m_rokUrodzenia <= 2199 ? QString::number(m_rokUrodzenia)
-                                                                         : QStringLiteral("    ");
+    const QString rok
+        = m_rokUrodzenia >= 1901 && m_rokUrodzenia <= 2199 ? QString::number(m_rokUrodzenia) : QStringLiteral("    ");
     return QStringLiteral("%1-%2-%3").arg(rok, DwieCyfry(m_miesiacUrodzenia, 12), DwieCyfry(m_dzienUrodzenia, 31));
 }
 
@@ -309,7 +299,7 @@ void CZawodnik::GetWynikPartiiStr(int runda, QString& wyjscie) const
         bialy = this;
         czarny = przeciwnik;
     } else if (przeciwnik != nullptr && przeciwnik->ZnajdzRunde(runda) != nullptr
-               && przeciwnik->ZnajdzRunde(runda)->GetKolorBierek() == KOLOR_BIALE) {
+        && przeciwnik->ZnajdzRunde(runda)->GetKolorBierek() == KOLOR_BIALE) {
         bialy = przeciwnik;
     }
     const CDaneRundowe* daneBialego = bialy != nullptr ? bialy->ZnajdzRunde(runda) : nullptr;
@@ -328,8 +318,8 @@ void CZawodnik::GetWynikPartiiStr(int runda, QString& wyjscie) const
     } else {
         const bool walkower = symbolBialego == WYNIK_PLUS || symbolBialego == WYNIK_MINUS
             || symbolCzarnego == WYNIK_PLUS || symbolCzarnego == WYNIK_MINUS;
-        wyjscie = QStringLiteral("%1 %2 %3").arg(tekstBialego, walkower ? QStringLiteral("/") : QStringLiteral("-"),
-                                                 tekstCzarnego);
+        wyjscie = QStringLiteral("%1 %2 %3")
+                      .arg(tekstBialego, walkower ? QStringLiteral("/") : QStringLiteral("-"), tekstCzarnego);
     }
 }
 

@@ -11,8 +11,7 @@
 
 KX_IMPLEMENT_SERIAL(CZawodnik, CObject, 0)
 
-namespace
-{
+namespace {
 // The birth date as a framework date at midnight; 0 when the parts make no valid date.
 double DataUrodzeniaOle(int rok, int miesiac, int dzien)
 {
@@ -31,8 +30,8 @@ void CZawodnik::Serialize(CArchive& ar)
     Pole(ar, m_numerStartowy);
     Pole(ar, m_rankingFmjd);
     Pole(ar, m_rankingLokalny);
-    for (QString* tekst : {&m_code, &m_federacja, &m_kategoria, &m_klub, &m_licencja, &m_nazwiskoImie,
-                           &m_numerSystemowy, &m_uwagi}) {
+    for (QString* tekst :
+        { &m_code, &m_federacja, &m_kategoria, &m_klub, &m_licencja, &m_nazwiskoImie, &m_numerSystemowy, &m_uwagi }) {
         Pole(ar, *tekst);
     }
     double dataUrodzenia = DataUrodzeniaOle(m_rokUrodzenia, m_miesiacUrodzenia, m_dzienUrodzenia);
@@ -63,7 +62,7 @@ void CZawodnik::SerializujDaneOsobowe(CArchive& ar, quint64 cechy)
         Pole(ar, m_recznyTieBreak);
     }
     if (Niski(cechy, 0x20000000u)) {
-        for (QString* tekst : {&m_numerPZWarc, &m_listaFMJD_BR, &m_listaFMJD_W, &m_nick}) {
+        for (QString* tekst : { &m_numerPZWarc, &m_listaFMJD_BR, &m_listaFMJD_W, &m_nick }) {
             Pole(ar, *tekst);
         }
         ZarezerwowaneTekst(ar, 1);
@@ -101,7 +100,7 @@ void CZawodnik::SerializujRejestr(CArchive& ar, quint64 cechy)
     Pole(ar, m_parametryCR.sTekst2);
     Pole(ar, m_listaFMJD);
     ZarezerwowaneTekst(ar, 1);
-    for (QString* tekst : {&m_fotoHTTP, &m_sciezkaFoto, &m_kategoriaKobieca, &m_grupa}) {
+    for (QString* tekst : { &m_fotoHTTP, &m_sciezkaFoto, &m_kategoriaKobieca, &m_grupa }) {
         Pole(ar, *tekst);
     }
     ZarezerwowaneTekst(ar, 3);

@@ -5,25 +5,16 @@
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 
-float CZawodnik::GetWarcabyTieBreakFullSolkoffTruncated(int /*runda*/, int /*odciecia*/)
-{
-    return 0.0f;
-}
+float CZawodnik::GetWarcabyTieBreakFullSolkoffTruncated(int /*runda*/, int /*odciecia*/) { return 0.0f; }
 
 QString CZawodnik::GetTieBreakStr(int /*runda*/, int /*slot*/, bool /*czystyTekst*/, bool /*kryteriaKojarzenia*/)
 {
     return QString();
 }
 
-int CZawodnik::GetSumaBezposredniPojedynek(int /*runda*/)
-{
-    return 0;
-}
+int CZawodnik::GetSumaBezposredniPojedynek(int /*runda*/) { return 0; }
 
-int CZawodnik::GetWspBezposredniPojedynek(int /*runda*/)
-{
-    return 0;
-}
+int CZawodnik::GetWspBezposredniPojedynek(int /*runda*/) { return 0; }
 
 float CZawodnik::GetDuzePunkty(int runda)
 {

@@ -8,13 +8,12 @@
 // "United Kingdom " ends in a blank); look-ups take the first matching row.
 struct SFederacja
 {
-    const char* kod;      // three-letter federation code
-    const char* panstwo;  // country name
-    const char* kodIso;   // two-letter code, may be empty
+    const char* kod; // three-letter federation code
+    const char* panstwo; // country name
+    const char* kodIso; // two-letter code, may be empty
 };
 
-namespace Federacje
-{
+namespace Federacje {
 int Ilosc();
 const SFederacja& Wiersz(int index);
 }

@@ -20,8 +20,7 @@ QString GetSystemFolderPaths(int folder);
 // appended when the subgame index is above 0.
 QString GetKluczPartii(int runda, int idBialy, int idCzarny, int podpartia);
 
-namespace Marvolt
-{
+namespace Marvolt {
 // Text of a string-table id from the resource library; empty when the id has no text.
 QString Tl(int id);
 }

@@ -10,7 +10,11 @@ struct SKlasyfikacjaDruzynowaInd : public CObject
     static constexpr int kIloscUstawien = 8;
 
     SKlasyfikacjaDruzynowaInd() = default;
-    SKlasyfikacjaDruzynowaInd(const SKlasyfikacjaDruzynowaInd& inne) : CObject() { *this = inne; }
+    SKlasyfikacjaDruzynowaInd(const SKlasyfikacjaDruzynowaInd& inne)
+        : CObject()
+    {
+        *this = inne;
+    }
     ~SKlasyfikacjaDruzynowaInd() override = default;
 
     // Copies the eight settings, not the number of tournaments.
@@ -22,6 +26,6 @@ struct SKlasyfikacjaDruzynowaInd : public CObject
         return *this;
     }
 
-    int iUstawienia[kIloscUstawien] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int iUstawienia[kIloscUstawien] = { 0, 0, 0, 0, 0, 0, 0, 0 };
     int iLiczbaTurniejow = 0;
 };

@@ -5,15 +5,14 @@
 
 KX_IMPLEMENT_SERIAL(SOpcjeKojarzenia, CObject, 0)
 
-namespace
-{
+namespace {
 constexpr int kDomyslne[SOpcjeKojarzenia::kIloscPol] = {
-    0, 1, 0, 0, 0, 0,   // 1-6
-    0, 0, 0,            // 7-9
-    0, 0, 0,            // 10-12
-    1, 1, 1,            // 13-15
-    0, 0, 0, 0,         // 16-19
-    11, 19, 0, 0        // 20-23
+    0, 1, 0, 0, 0, 0, // 1-6
+    0, 0, 0, // 7-9
+    0, 0, 0, // 10-12
+    1, 1, 1, // 13-15
+    0, 0, 0, 0, // 16-19
+    11, 19, 0, 0 // 20-23
 };
 } // namespace
 
@@ -24,7 +23,8 @@ SOpcjeKojarzenia::SOpcjeKojarzenia()
     }
 }
 
-SOpcjeKojarzenia::SOpcjeKojarzenia(const SOpcjeKojarzenia& inne) : SOpcjeKojarzenia()
+SOpcjeKojarzenia::SOpcjeKojarzenia(const SOpcjeKojarzenia& inne)
+    : SOpcjeKojarzenia()
 {
     *this = inne;
 }

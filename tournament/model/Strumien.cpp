@@ -4,8 +4,7 @@
 
 #include <exception>
 
-namespace
-{
+namespace {
 template <class T> void Zarezerwowane(CArchive& ar, int ile)
 {
     for (int i = 0; i < ile; ++i) {
@@ -21,33 +20,18 @@ quint64 Strumien::Cechy(const CArchive& ar)
     return ar.GetFeatureWord();
 }
 
-void Strumien::ZarezerwowaneInt(CArchive& ar, int ile)
-{
-    Zarezerwowane<qint32>(ar, ile);
-}
+void Strumien::ZarezerwowaneInt(CArchive& ar, int ile) { Zarezerwowane<qint32>(ar, ile); }
 
-void Strumien::ZarezerwowaneFloat(CArchive& ar, int ile)
-{
-    Zarezerwowane<float>(ar, ile);
-}
+void Strumien::ZarezerwowaneFloat(CArchive& ar, int ile) { Zarezerwowane<float>(ar, ile); }
 
-void Strumien::ZarezerwowaneDouble(CArchive& ar, int ile)
-{
-    Zarezerwowane<double>(ar, ile);
-}
+void Strumien::ZarezerwowaneDouble(CArchive& ar, int ile) { Zarezerwowane<double>(ar, ile); }
 
-void Strumien::ZarezerwowaneBool(CArchive& ar, int ile)
-{
-    Zarezerwowane<bool>(ar, ile);
-}
+void Strumien::ZarezerwowaneBool(CArchive& ar, int ile) { Zarezerwowane<bool>(ar, ile); }
 
-void Strumien::ZarezerwowaneTekst(CArchive& ar, int ile)
-{
-    Zarezerwowane<QString>(ar, ile);
-}
+void Strumien::ZarezerwowaneTekst(CArchive& ar, int ile) { Zarezerwowane<QString>(ar, ile); }
 
-void Strumien::WczytajZRegulaIdDruzyny(QIODevice& urzadzenie, const QString& nazwaPliku, quint64 cechy,
-                                       const std::function<void(CArchive&)>& wczytaj)
+void Strumien::WczytajZRegulaIdDruzyny(
+    QIODevice& urzadzenie, const QString& nazwaPliku, quint64 cechy, const std::function<void(CArchive&)>& wczytaj)
 {
     const qint64 poczatek = urzadzenie.pos();
     std::exception_ptr pierwszyBlad;

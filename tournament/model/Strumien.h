@@ -16,20 +16,13 @@
 
 #include <functional>
 
-namespace Strumien
-{
+namespace Strumien {
 // Feature word of the archive; the program-wide static is set to it.
 quint64 Cechy(const CArchive& ar);
 
-inline bool Niski(quint64 cechy, quint32 maska)
-{
-    return SZmienneGlobalne::BitNiski(cechy, maska);
-}
+inline bool Niski(quint64 cechy, quint32 maska) { return SZmienneGlobalne::BitNiski(cechy, maska); }
 
-inline bool Wysoki(quint64 cechy, quint32 maska)
-{
-    return SZmienneGlobalne::BitWysoki(cechy, maska);
-}
+inline bool Wysoki(quint64 cechy, quint32 maska) { return SZmienneGlobalne::BitWysoki(cechy, maska); }
 
 // One field in the archive's direction.
 template <class T> void Pole(CArchive& ar, T& wartosc)
@@ -62,6 +55,6 @@ void ZarezerwowaneTekst(CArchive& ar, int ile);
 // with an archive error the device is sought back and the loader runs once more under the
 // other rule (on an archive whose file name is altered to give that rule). The loader must
 // fill fresh objects each time. When both runs fail, the first run's error is raised.
-void WczytajZRegulaIdDruzyny(QIODevice& urzadzenie, const QString& nazwaPliku, quint64 cechy,
-                             const std::function<void(CArchive&)>& wczytaj);
+void WczytajZRegulaIdDruzyny(
+    QIODevice& urzadzenie, const QString& nazwaPliku, quint64 cechy, const std::function<void(CArchive&)>& wczytaj);
 } // namespace Strumien

@@ -7,9 +7,9 @@
 // Status of a participant in one round.
 enum eSTATUS_ZAWODNIKA : int
 {
-    STATUS_BRAK = 0,                 // not paired, nothing recorded
-    STATUS_SKOJARZONY = 1,           // paired with an opponent
-    STATUS_PAUZA = 2,                // has the bye
+    STATUS_BRAK = 0, // not paired, nothing recorded
+    STATUS_SKOJARZONY = 1, // paired with an opponent
+    STATUS_PAUZA = 2, // has the bye
     STATUS_WYCOFANY_Z_KOJARZENIA = 3, // withdrawn from pairing in this round
     STATUS_WALKOWER_BEZ_PRZECIWNIKA = 4 // forfeit win without an opponent
 };
@@ -25,15 +25,15 @@ enum eKOLOR_BIEREK : int
 // Result symbol of a game, of a match or of one subgame.
 enum eSYMBOL_WYNIKU : int
 {
-    WYNIK_BRAK = 0,         // no result
-    WYNIK_WYGRANA = 1,      // "2"
-    WYNIK_PRZEGRANA = 2,    // "0"
-    WYNIK_REMIS = 3,        // "1"
-    WYNIK_PLUS = 4,         // won without play (bye, forfeit)
-    WYNIK_MINUS = 5,        // lost by forfeit
-    WYNIK_Z_PODPARTII = 6,  // result taken from the subgame list
-    WYNIK_REMIS_PLUS = 7,   // "1+": draw with advantage
-    WYNIK_REMIS_MINUS = 8   // "1-": draw with disadvantage
+    WYNIK_BRAK = 0, // no result
+    WYNIK_WYGRANA = 1, // "2"
+    WYNIK_PRZEGRANA = 2, // "0"
+    WYNIK_REMIS = 3, // "1"
+    WYNIK_PLUS = 4, // won without play (bye, forfeit)
+    WYNIK_MINUS = 5, // lost by forfeit
+    WYNIK_Z_PODPARTII = 6, // result taken from the subgame list
+    WYNIK_REMIS_PLUS = 7, // "1+": draw with advantage
+    WYNIK_REMIS_MINUS = 8 // "1-": draw with disadvantage
 };
 
 // Sex of a player: 0 woman, 1 man; the player dialog also stores 2 ("COM").
@@ -54,11 +54,11 @@ enum eTYP_DATY : int
 
 // Open code sets whose values the tables of the tie-break, sorting, view and federation
 // code define.
-using eTIE_BREAK = int;          // tie-break code 1..41, 0 = none
-using eSORTOWANIE = int;         // list sort key 1..11, 0 = none
-using eTYP_TURNIEJU_FMJD = int;  // federation tournament type
-using eTYP_WIDOKU = int;         // report view type
-using eWERSJA_JEZYKOWA = int;    // 0 Polish, 1 English
-using ePOBIERZ_FOTO_Z = int;     // photo source: 2 web address, 3 local file
-using eTYP_RANKINGU = int;       // rating type: 1 "A", 2 "B", 3 "N", 4 "T"
-using eKOLOR_OCZEKIWANY = int;   // expected colour strength -3..+3, negative when white is due
+using eTIE_BREAK = int; // tie-break code 1..41, 0 = none
+using eSORTOWANIE = int; // list sort key 1..11, 0 = none
+using eTYP_TURNIEJU_FMJD = int; // federation tournament type
+using eTYP_WIDOKU = int; // report view type
+using eWERSJA_JEZYKOWA = int; // 0 Polish, 1 English
+using ePOBIERZ_FOTO_Z = int; // photo source: 2 web address, 3 local file
+using eTYP_RANKINGU = int; // rating type: 1 "A", 2 "B", 3 "N", 4 "T"
+using eKOLOR_OCZEKIWANY = int; // expected colour strength -3..+3, negative when white is due

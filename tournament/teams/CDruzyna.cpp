@@ -2,10 +2,7 @@
 
 KX_IMPLEMENT_SERIAL(CDruzyna, CZawodnik, 0)
 
-CDruzyna::~CDruzyna()
-{
-    m_zawodnicy.RemoveAll();
-}
+CDruzyna::~CDruzyna() { m_zawodnicy.RemoveAll(); }
 
 CSortArray* CDruzyna::GetListaZawodnikow()
 {

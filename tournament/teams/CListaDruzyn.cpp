@@ -16,15 +16,9 @@ void CListaDruzyn::SetTurniej(CTurniej* turniej)
     m_wszyscyZawodnicy.SetTurniej(turniej);
 }
 
-CDruzyna* CListaDruzyn::GetDruzyna(int index) const
-{
-    return static_cast<CDruzyna*>(GetZawodnik(index));
-}
+CDruzyna* CListaDruzyn::GetDruzyna(int index) const { return static_cast<CDruzyna*>(GetZawodnik(index)); }
 
-CDruzyna* CListaDruzyn::GetDruzynaId(int id) const
-{
-    return static_cast<CDruzyna*>(GetZawodnikId(id));
-}
+CDruzyna* CListaDruzyn::GetDruzynaId(int id) const { return static_cast<CDruzyna*>(GetZawodnikId(id)); }
 
 int CListaDruzyn::GetIloscDruzynZawodnika(int idZawodnika) const
 {
@@ -70,11 +64,12 @@ int CListaDruzyn::GetNrOstatniejParyZawodnikow(int runda, const SPtrParaDruzyn* 
     }
     CDruzyna* a = mecz->first;
     CDruzyna* b = mecz->second;
-    if (a != nullptr && a->CzySkojarzony(runda) && a->ZnajdzRunde(runda)->GetIdPrzeciwnika() != (b ? b->GetIdZawodnika() : -1)) {
+    if (a != nullptr && a->CzySkojarzony(runda)
+        && a->ZnajdzRunde(runda)->GetIdPrzeciwnika() != (b ? b->GetIdZawodnika() : -1)) {
         return 0;
     }
     int najwiekszy = 0;
-    for (CDruzyna* druzyna : {a, b}) {
+    for (CDruzyna* druzyna : { a, b }) {
         if (druzyna == nullptr) {
             continue;
         }
@@ -88,8 +83,8 @@ int CListaDruzyn::GetNrOstatniejParyZawodnikow(int runda, const SPtrParaDruzyn* 
     return najwiekszy;
 }
 
-bool CListaDruzyn::GetSkojarzonaParaZawodnikowIndex(int runda, int szachownica, const SPtrParaDruzyn* mecz,
-                                                    SPtrPara& para) const
+bool CListaDruzyn::GetSkojarzonaParaZawodnikowIndex(
+    int runda, int szachownica, const SPtrParaDruzyn* mecz, SPtrPara& para) const
 {
     para = SPtrPara();
     if (mecz == nullptr || mecz->first == nullptr || mecz->second == nullptr) {

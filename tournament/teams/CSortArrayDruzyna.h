@@ -10,7 +10,10 @@
 class CSortArrayDruzyna : public CSortArray
 {
 public:
-    explicit CSortArrayDruzyna(CTurniej* wlasciciel = nullptr) : m_wlasciciel(wlasciciel) {}
+    explicit CSortArrayDruzyna(CTurniej* wlasciciel = nullptr)
+        : m_wlasciciel(wlasciciel)
+    {
+    }
 
     CTurniej* GetWlasciciel() const { return m_wlasciciel; }
     const QList<CTurniej*>& GetTurnieje() const { return m_turnieje; }

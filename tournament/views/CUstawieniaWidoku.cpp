@@ -1,13 +1,11 @@
 #include "tournament/views/CUstawieniaWidoku.h"
 
-CUstawieniaWidoku::CUstawieniaWidoku(eTYP_WIDOKU typ) : m_typWidoku(typ)
+CUstawieniaWidoku::CUstawieniaWidoku(eTYP_WIDOKU typ)
+    : m_typWidoku(typ)
 {
 }
 
-CUstawieniaWidoku::~CUstawieniaWidoku()
-{
-    UsunKolumny();
-}
+CUstawieniaWidoku::~CUstawieniaWidoku() { UsunKolumny(); }
 
 void CUstawieniaWidoku::UsunKolumny()
 {

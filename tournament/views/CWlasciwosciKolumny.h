@@ -9,8 +9,8 @@ class CWlasciwosciKolumny
 {
 public:
     CWlasciwosciKolumny() = default;
-    CWlasciwosciKolumny(int typ, const QString& naglowek, quint16 szerokosc, int wyrownanie, bool rundowa,
-                        bool widoczna);
+    CWlasciwosciKolumny(
+        int typ, const QString& naglowek, quint16 szerokosc, int wyrownanie, bool rundowa, bool widoczna);
     virtual ~CWlasciwosciKolumny() = default;
 
     int GetTyp() const { return m_typ; }
@@ -23,11 +23,11 @@ public:
     void SetWidoczna(bool widoczna) { m_widoczna = widoczna; }
 
 private:
-    int m_typ = 0;               // column kind
+    int m_typ = 0; // column kind
     quint16 m_szerokosc = 0;
     QString m_naglowek;
-    int m_wyrownanie = 0;        // 0 none, 1 left, 2 right, 3 centre
-    bool m_rundowa = false;      // repeated once per round
-    int m_indexRundy = 0;        // 0 the template, 1, 2, ... its copies
+    int m_wyrownanie = 0; // 0 none, 1 left, 2 right, 3 centre
+    bool m_rundowa = false; // repeated once per round
+    int m_indexRundy = 0; // 0 the template, 1, 2, ... its copies
     bool m_widoczna = true;
 };

@@ -2,8 +2,7 @@
 
 #include "tournament/model/Pomocnicze.h"
 
-namespace
-{
+namespace {
 constexpr int kIdsNazwaSchematuDomyslnego = 40494; // "Default"
 }
 

@@ -38,31 +38,32 @@ TEST(CDaneRundowe, SettersKeepStatusInvariants)
         int opponent;
     };
     const Case cases[] = {
-        {"opponent set", [](CDaneRundowe&) {}, [](CDaneRundowe& d) { d.SetIdPrzeciwnika(4); }, STATUS_SKOJARZONY,
-         WYNIK_BRAK, 0.0f, 4},
-        {"bye keeps bye when opponent cleared", [](CDaneRundowe& d) { d.SetPauza(true, 2.0f); },
-         [](CDaneRundowe& d) { d.SetIdPrzeciwnika(-1); }, STATUS_PAUZA, WYNIK_PLUS, 2.0f, -1},
-        {"paired returns to none", [](CDaneRundowe& d) { d.SetIdPrzeciwnika(3); },
-         [](CDaneRundowe& d) { d.SetIdPrzeciwnika(-1); }, STATUS_BRAK, WYNIK_BRAK, 0.0f, -1},
-        {"bye clears opponent", [](CDaneRundowe& d) { d.SetIdPrzeciwnika(3); },
-         [](CDaneRundowe& d) { d.SetPauza(true, 1.5f); }, STATUS_PAUZA, WYNIK_PLUS, 1.5f, -1},
-        {"bye off on withdrawn changes nothing", [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(true); },
-         [](CDaneRundowe& d) { d.SetPauza(false, 0.0f); }, STATUS_WYCOFANY_Z_KOJARZENIA, WYNIK_BRAK, 0.0f, -1},
-        {"bye off", [](CDaneRundowe& d) { d.SetPauza(true, 2.0f); }, [](CDaneRundowe& d) { d.SetPauza(false, 9.0f); },
-         STATUS_BRAK, WYNIK_BRAK, 0.0f, -1},
-        {"forfeit without opponent", [](CDaneRundowe& d) { d.SetIdPrzeciwnika(7); },
-         [](CDaneRundowe& d) { d.SetWalkowerBezPrzeciwnika(true, 2.0f); }, STATUS_WALKOWER_BEZ_PRZECIWNIKA,
-         WYNIK_PLUS, 2.0f, -1},
-        {"forfeit off on bye changes nothing", [](CDaneRundowe& d) { d.SetPauza(true, 2.0f); },
-         [](CDaneRundowe& d) { d.SetWalkowerBezPrzeciwnika(false, 0.0f); }, STATUS_PAUZA, WYNIK_PLUS, 2.0f, -1},
-        {"withdrawn clears result, keeps opponent",
-         [](CDaneRundowe& d) {
-             d.SetIdPrzeciwnika(5);
-             d.SetWynik(WYNIK_WYGRANA, 2.0f);
-         },
-         [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(true); }, STATUS_WYCOFANY_Z_KOJARZENIA, WYNIK_BRAK, 0.0f, 5},
-        {"withdrawn off", [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(true); },
-         [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(false); }, STATUS_BRAK, WYNIK_BRAK, 0.0f, -1},
+        { "opponent set", [](CDaneRundowe&) {}, [](CDaneRundowe& d) { d.SetIdPrzeciwnika(4); }, STATUS_SKOJARZONY,
+            WYNIK_BRAK, 0.0f, 4 },
+        { "bye keeps bye when opponent cleared", [](CDaneRundowe& d) { d.SetPauza(true, 2.0f); },
+            [](CDaneRundowe& d) { d.SetIdPrzeciwnika(-1); }, STATUS_PAUZA, WYNIK_PLUS, 2.0f, -1 },
+        { "paired returns to none", [](CDaneRundowe& d) { d.SetIdPrzeciwnika(3); },
+            [](CDaneRundowe& d) { d.SetIdPrzeciwnika(-1); }, STATUS_BRAK, WYNIK_BRAK, 0.0f, -1 },
+        { "bye clears opponent", [](CDaneRundowe& d) { d.SetIdPrzeciwnika(3); },
+            [](CDaneRundowe& d) { d.SetPauza(true, 1.5f); }, STATUS_PAUZA, WYNIK_PLUS, 1.5f, -1 },
+        { "bye off on withdrawn changes nothing", [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(true); },
+            [](CDaneRundowe& d) { d.SetPauza(false, 0.0f); }, STATUS_WYCOFANY_Z_KOJARZENIA, WYNIK_BRAK, 0.0f, -1 },
+        { "bye off", [](CDaneRundowe& d) { d.SetPauza(true, 2.0f); }, [](CDaneRundowe& d) { d.SetPauza(false, 9.0f); },
+            STATUS_BRAK, WYNIK_BRAK, 0.0f, -1 },
+        { "forfeit without opponent", [](CDaneRundowe& d) { d.SetIdPrzeciwnika(7); },
+            [](CDaneRundowe& d) { d.SetWalkowerBezPrzeciwnika(true, 2.0f); }, STATUS_WALKOWER_BEZ_PRZECIWNIKA,
+            WYNIK_PLUS, 2.0f, -1 },
+        { "forfeit off on bye changes nothing", [](CDaneRundowe& d) { d.SetPauza(true, 2.0f); },
+            [](CDaneRundowe& d) { d.SetWalkowerBezPrzeciwnika(false, 0.0f); }, STATUS_PAUZA, WYNIK_PLUS, 2.0f, -1 },
+        { "withdrawn clears result, keeps opponent",
+            [](CDaneRundowe& d) {
+                d.SetIdPrzeciwnika(5);
+                d.SetWynik(WYNIK_WYGRANA, 2.0f);
+            },
+            [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(true); }, STATUS_WYCOFANY_Z_KOJARZENIA, WYNIK_BRAK, 0.0f,
+            5 },
+        { "withdrawn off", [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(true); },
+            [](CDaneRundowe& d) { d.SetWycofanyZKojarzenia(false); }, STATUS_BRAK, WYNIK_BRAK, 0.0f, -1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,12 +85,12 @@ TEST(CDaneRundowe, MatchResultFromSubgames)
         float result;
     };
     const Case cases[] = {
-        {{{WYNIK_WYGRANA, WYNIK_PRZEGRANA}, {WYNIK_PRZEGRANA, WYNIK_WYGRANA}}, 1.0f},
-        {{{WYNIK_REMIS, WYNIK_REMIS}}, 1.0f},
-        {{{WYNIK_BRAK, WYNIK_BRAK}}, 0.0f},
-        {{{WYNIK_WYGRANA, WYNIK_PRZEGRANA}, {WYNIK_REMIS, WYNIK_REMIS}}, 2.0f},
-        {{{WYNIK_MINUS, WYNIK_PLUS}, {WYNIK_REMIS_PLUS, WYNIK_REMIS_MINUS}}, 0.0f},
-        {{{WYNIK_PLUS, WYNIK_MINUS}}, 2.0f},
+        { { { WYNIK_WYGRANA, WYNIK_PRZEGRANA }, { WYNIK_PRZEGRANA, WYNIK_WYGRANA } }, 1.0f },
+        { { { WYNIK_REMIS, WYNIK_REMIS } }, 1.0f },
+        { { { WYNIK_BRAK, WYNIK_BRAK } }, 0.0f },
+        { { { WYNIK_WYGRANA, WYNIK_PRZEGRANA }, { WYNIK_REMIS, WYNIK_REMIS } }, 2.0f },
+        { { { WYNIK_MINUS, WYNIK_PLUS }, { WYNIK_REMIS_PLUS, WYNIK_REMIS_MINUS } }, 0.0f },
+        { { { WYNIK_PLUS, WYNIK_MINUS } }, 2.0f },
     };
     for (const Case& c : cases) {
         CDaneRundowe dane;

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 void Para(int runda, CZawodnik* a, CZawodnik* b, int numer, eSYMBOL_WYNIKU wynikA = WYNIK_BRAK,
-          eSYMBOL_WYNIKU wynikB = WYNIK_BRAK)
+    eSYMBOL_WYNIKU wynikB = WYNIK_BRAK)
 {
     a->Skojarz(runda, b, KOLOR_BIALE, numer, false, -1);
     b->Skojarz(runda, a, KOLOR_CZARNE, numer, false, -1);
@@ -18,7 +17,7 @@ void Para(int runda, CZawodnik* a, CZawodnik* b, int numer, eSYMBOL_WYNIKU wynik
 // A tournament of n players named "P0".."Pn-1".
 struct Turniej
 {
-    CTurniej turniej{false};
+    CTurniej turniej { false };
     QList<CZawodnik*> z;
 
     explicit Turniej(int n)
@@ -37,7 +36,7 @@ struct Turniej
 TEST(CListaZawodnikow, BoardOrderNumbersPairsByTheirBetterPlayer)
 {
     Turniej t(10);
-    const int pozycje[5][2] = {{0, 1}, {2, 4}, {3, 5}, {6, 7}, {8, 9}};
+    const int pozycje[5][2] = { { 0, 1 }, { 2, 4 }, { 3, 5 }, { 6, 7 }, { 8, 9 } };
     for (int i = 0; i < 10; ++i) {
         t.z[i]->SetParamSumaPunktow(static_cast<float>(10 - i));
         t.z[i]->SetNumerStartowy(i + 1);
@@ -47,11 +46,11 @@ TEST(CListaZawodnikow, BoardOrderNumbersPairsByTheirBetterPlayer)
     }
     // Shuffle the list: the board order must not depend on it.
     t.Lista().RemoveAll();
-    for (int i : {7, 2, 9, 0, 4, 1, 8, 3, 6, 5}) {
+    for (int i : { 7, 2, 9, 0, 4, 1, 8, 3, 6, 5 }) {
         t.Lista().Add(t.z[i]);
     }
     t.Lista().UstalKolejnoscPar(0);
-    const int numery[5] = {0, 2, 3, 6, 8};
+    const int numery[5] = { 0, 2, 3, 6, 8 };
     for (int p = 0; p < 5; ++p) {
         EXPECT_EQ(t.z[pozycje[p][0]]->GetNumerPary(0), numery[p]);
         EXPECT_EQ(t.z[pozycje[p][1]]->GetNumerPary(0), numery[p]);
@@ -130,7 +129,7 @@ TEST(CListaZawodnikow, ChangedByeAndForfeitPoints)
 TEST(CListaZawodnikow, FieldStatistics)
 {
     Turniej t(4);
-    const int lokalne[] = {1500, 1501, 0, 1700};
+    const int lokalne[] = { 1500, 1501, 0, 1700 };
     for (int i = 0; i < 4; ++i) {
         t.z[i]->SetRankingLokalny(lokalne[i]);
     }
@@ -159,7 +158,7 @@ TEST(CListaZawodnikow, RoundRobinCycle)
         int rundy;
         bool wielokolowy;
     };
-    const Case cases[] = {{8, 7, true}, {8, 6, false}, {9, 9, true}, {9, 8, false}, {1, 5, false}};
+    const Case cases[] = { { 8, 7, true }, { 8, 6, false }, { 9, 9, true }, { 9, 8, false }, { 1, 5, false } };
     for (const Case& c : cases) {
         Turniej t(c.gracze);
         EXPECT_EQ(t.Lista().CzyTurniejWielokolowy(c.rundy), c.wielokolowy) << c.gracze << " " << c.rundy;
@@ -191,9 +190,9 @@ TEST(CListaZawodnikow, PointsNeededForANorm)
     for (CZawodnik* z : t.z) {
         z->SetRankingLokalny(2000);
     }
-    EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 18), 5.0f);  // 4.525 rounded up to a half
-    EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 12), 4.5f);  // 4.25
-    EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 19), 7.0f);  // 6.8375
+    EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 18), 5.0f); // 4.525 rounded up to a half
+    EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 12), 4.5f); // 4.25
+    EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 19), 7.0f); // 6.8375
     EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 31), -1.0f); // 9.1625 is out of reach
     EXPECT_EQ(t.Lista().GetIloscPktNaNorme(9, 40), -1.0f);
 
@@ -231,14 +230,18 @@ TEST(CListaZawodnikow, GameResultText)
         const char* tekst;
     };
     const Case cases[] = {
-        {0, t.z[0], t.z[1], false, "2 : 0"}, {1, t.z[0], t.z[1], false, "1 : 1"},
-        {2, t.z[0], t.z[1], false, "1+ : 1-"}, {0, t.z[2], nullptr, false, "+ / -"},
-        {3, t.z[0], t.z[1], false, "2 : 0"}, {3, t.z[0], t.z[1], true, "2 : 1"},
-        {4, t.z[0], t.z[1], false, " : "}, {9, t.z[0], t.z[1], false, " : "},
+        { 0, t.z[0], t.z[1], false, "2 : 0" },
+        { 1, t.z[0], t.z[1], false, "1 : 1" },
+        { 2, t.z[0], t.z[1], false, "1+ : 1-" },
+        { 0, t.z[2], nullptr, false, "+ / -" },
+        { 3, t.z[0], t.z[1], false, "2 : 0" },
+        { 3, t.z[0], t.z[1], true, "2 : 1" },
+        { 4, t.z[0], t.z[1], false, " : " },
+        { 9, t.z[0], t.z[1], false, " : " },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CListaZawodnikow::GetWynikPartiiStr(c.runda, c.a, c.b, c.wgSzachownicy, 0),
-                  QString::fromLatin1(c.tekst));
+        EXPECT_EQ(
+            CListaZawodnikow::GetWynikPartiiStr(c.runda, c.a, c.b, c.wgSzachownicy, 0), QString::fromLatin1(c.tekst));
     }
 }
 
@@ -251,15 +254,15 @@ TEST(CListaZawodnikow, NameConversionKeepsHyphensAndCountsChanges)
         QString wynik;
     };
     const Case cases[] = {
-        {QStringLiteral("kowalski jan"), 2, QStringLiteral("KOWALSKI, Jan")},
-        {QStringLiteral("KOWALSKI JAN"), 1, QStringLiteral("Kowalski, Jan")},
-        {QStringLiteral("nowak, anna"), 2, QStringLiteral("NOWAK, Anna")},
-        {QStringLiteral("kowalski"), 2, QStringLiteral("Kowalski")},
-        {QStringLiteral("kowalska-nowak anna-maria"), 2, QStringLiteral("KOWALSKA-NOWAK, Anna-Maria")},
-        {QStringLiteral("kowalska-nowak anna"), 1, QStringLiteral("Kowalska-Nowak, Anna")},
-        {QStringLiteral("żółć łukasz"), 2, QStringLiteral("ŻÓŁĆ, Łukasz")},
-        {QStringLiteral("van der berg piet jan"), 1, QStringLiteral("Van, Der Berg Piet Jan")},
-        {QStringLiteral("Kowalski, Jan"), 1, QStringLiteral("Kowalski, Jan")},
+        { QStringLiteral("kowalski jan"), 2, QStringLiteral("KOWALSKI, Jan") },
+        { QStringLiteral("KOWALSKI JAN"), 1, QStringLiteral("Kowalski, Jan") },
+        { QStringLiteral("nowak, anna"), 2, QStringLiteral("NOWAK, Anna") },
+        { QStringLiteral("kowalski"), 2, QStringLiteral("Kowalski") },
+        { QStringLiteral("kowalska-nowak anna-maria"), 2, QStringLiteral("KOWALSKA-NOWAK, Anna-Maria") },
+        { QStringLiteral("kowalska-nowak anna"), 1, QStringLiteral("Kowalska-Nowak, Anna") },
+        { QStringLiteral("żółć łukasz"), 2, QStringLiteral("ŻÓŁĆ, Łukasz") },
+        { QStringLiteral("van der berg piet jan"), 1, QStringLiteral("Van, Der Berg Piet Jan") },
+        { QStringLiteral("Kowalski, Jan"), 1, QStringLiteral("Kowalski, Jan") },
     };
     for (const Case& c : cases) {
         Turniej t(1);

@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 // Players named by their remarks, rated by their local rating; the array does not own them.
 struct Pole
 {

@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 QList<int> TypyWidokow(CTurniej& turniej)
 {
     QList<int> typy;
@@ -34,8 +33,8 @@ QList<int> TieBreaki(const CTurniej& turniej)
 QList<int> Kryteria(const CTurniej& turniej)
 {
     const SOpcjeKojarzenia& o = turniej.GetOpcjeKojarzenia();
-    return {o.GetPole(SOpcjeKojarzenia::KRYTERIUM_GLOWNE), o.GetPole(SOpcjeKojarzenia::KRYTERIUM_1),
-            o.GetPole(SOpcjeKojarzenia::KRYTERIUM_2)};
+    return { o.GetPole(SOpcjeKojarzenia::KRYTERIUM_GLOWNE), o.GetPole(SOpcjeKojarzenia::KRYTERIUM_1),
+        o.GetPole(SOpcjeKojarzenia::KRYTERIUM_2) };
 }
 
 void Para(int runda, CZawodnik* a, CZawodnik* b, int numer, eSYMBOL_WYNIKU wynikA = WYNIK_BRAK)
@@ -49,7 +48,10 @@ void Para(int runda, CZawodnik* a, CZawodnik* b, int numer, eSYMBOL_WYNIKU wynik
 class CZawodnikZTekstami : public CZawodnik
 {
 public:
-    explicit CZawodnikZTekstami(QStringList teksty) : m_teksty(std::move(teksty)) {}
+    explicit CZawodnikZTekstami(QStringList teksty)
+        : m_teksty(std::move(teksty))
+    {
+    }
     QString GetTieBreakStr(int, int slot, bool, bool) override { return m_teksty.value(slot); }
 
 private:
@@ -67,14 +69,14 @@ TEST(CTurniej, DefaultsOfAnIndividualTournament)
     typy << 23 << 24 << 25 << 28 << 29 << 30 << 31 << 32 << 33 << 0;
     EXPECT_EQ(TypyWidokow(turniej), typy);
     EXPECT_EQ(turniej.GetListaUstawienWidokow().size(), 31);
-    EXPECT_EQ(TieBreaki(turniej), (QList<int>{11, 37, 39, 38, 27, 21, 0}));
-    EXPECT_EQ(Kryteria(turniej), (QList<int>{11, 26, 6}));
+    EXPECT_EQ(TieBreaki(turniej), (QList<int> { 11, 37, 39, 38, 27, 21, 0 }));
+    EXPECT_EQ(Kryteria(turniej), (QList<int> { 11, 26, 6 }));
     EXPECT_EQ(turniej.GetTypTurniejFMJD(), 4);
     EXPECT_EQ(turniej.GetSystemKojarzenia(), 0);
     const SPunktacja& p = turniej.GetPunktacja();
-    EXPECT_EQ(QList<float>({p.fWalkowerPrzegrany, p.fWalkowerWygrany, p.fPauza, p.fDuzePktWygrana, p.fDuzePktRemis,
-                            p.fDuzePktWalkowerPlus, p.fDuzePktWalkowerMinus, p.fDuzePktPauza}),
-              QList<float>({0, 2, 2, 2, 1, 2, 0, 1}));
+    EXPECT_EQ(QList<float>({ p.fWalkowerPrzegrany, p.fWalkowerWygrany, p.fPauza, p.fDuzePktWygrana, p.fDuzePktRemis,
+                  p.fDuzePktWalkowerPlus, p.fDuzePktWalkowerMinus, p.fDuzePktPauza }),
+        QList<float>({ 0, 2, 2, 2, 1, 2, 0, 1 }));
     const SOpcjeKojarzenia& o = turniej.GetOpcjeKojarzenia();
     EXPECT_EQ(o.GetPole(1), 1);
     EXPECT_EQ(o.GetPole(2), 1);
@@ -108,10 +110,11 @@ TEST(CTurniej, DefaultsOfATeamTournament)
     CTurniej turniej(true);
     EXPECT_EQ(turniej.GetListaUstawienWidokow().size(), 51);
     const QList<int> typy = TypyWidokow(turniej);
-    EXPECT_EQ(typy.mid(30), (QList<int>{200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214,
-                                        215, 26, 216, 217, 218, 219}));
-    EXPECT_EQ(TieBreaki(turniej), (QList<int>{11, 26, 27, 0, 0, 0, 0}));
-    EXPECT_EQ(Kryteria(turniej), (QList<int>{9, 20, 0}));
+    EXPECT_EQ(typy.mid(30),
+        (QList<int> {
+            200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 26, 216, 217, 218, 219 }));
+    EXPECT_EQ(TieBreaki(turniej), (QList<int> { 11, 26, 27, 0, 0, 0, 0 }));
+    EXPECT_EQ(Kryteria(turniej), (QList<int> { 9, 20, 0 }));
     EXPECT_EQ(turniej.GetPunktyZaPauze(), 0.0f);
     EXPECT_EQ(turniej.GetTypTurniejFMJD(), 0);
     const SUstawieniaDruzynowe& d = turniej.GetUstawieniaDruzynowe();
@@ -123,7 +126,7 @@ TEST(CTurniej, DefaultsOfATeamTournament)
 
     turniej.SetTypTurniejuFMJD(1, true);
     EXPECT_EQ(turniej.GetTypTurniejFMJD(), 0);
-    EXPECT_EQ(TieBreaki(turniej), (QList<int>{11, 26, 27, 0, 0, 0, 0}));
+    EXPECT_EQ(TieBreaki(turniej), (QList<int> { 11, 26, 27, 0, 0, 0, 0 }));
 }
 
 TEST(CTurniej, LanguageChoosesSortKeysAndLabel)
@@ -137,7 +140,7 @@ TEST(CTurniej, LanguageChoosesSortKeysAndLabel)
     for (int i = 0; i < 5; ++i) {
         klucze << turniej.GetSortowanie(i);
     }
-    EXPECT_EQ(klucze, (QList<int>{2, 8, 3, 5, 0}));
+    EXPECT_EQ(klucze, (QList<int> { 2, 8, 3, 5, 0 }));
 }
 
 TEST(CTurniej, PlayersAndTeamsShareOneIdCounter)
@@ -207,15 +210,15 @@ TEST(CTurniej, FmjdTypesApplyTheirSettings)
         float pauza;
         int system;
     };
-    const QList<int> start = {1, 2, 3};
-    const QList<int> startTb = {1, 2, 3, 4, 5, 6, 7};
+    const QList<int> start = { 1, 2, 3 };
+    const QList<int> startTb = { 1, 2, 3, 4, 5, 6, 7 };
     const Case cases[] = {
-        {0, {11, 26, 6}, {11, 26, 27, 21, 0, 0, 0}, 2.0f, 0},
-        {1, {11, 19, 0}, {11, 5, 21, 0, 0, 0, 0}, 2.0f, 0},
-        {3, {11, 26, 6}, {11, 27, 21, 0, 0, 0, 0}, 2.0f, 0},
-        {4, {11, 26, 6}, {11, 37, 39, 38, 27, 21, 0}, 2.0f, 0},
-        {10, start, {11, 4, 8, 31, 21, 0, 0}, 0.0f, 1},
-        {2, start, startTb, 5.0f, 0},
+        { 0, { 11, 26, 6 }, { 11, 26, 27, 21, 0, 0, 0 }, 2.0f, 0 },
+        { 1, { 11, 19, 0 }, { 11, 5, 21, 0, 0, 0, 0 }, 2.0f, 0 },
+        { 3, { 11, 26, 6 }, { 11, 27, 21, 0, 0, 0, 0 }, 2.0f, 0 },
+        { 4, { 11, 26, 6 }, { 11, 37, 39, 38, 27, 21, 0 }, 2.0f, 0 },
+        { 10, start, { 11, 4, 8, 31, 21, 0, 0 }, 0.0f, 1 },
+        { 2, start, startTb, 5.0f, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typ);
@@ -244,7 +247,7 @@ TEST(CTurniej, FmjdTypesApplyTheirSettings)
     turniej.SetTypTurniejuFMJD(10, false);
     EXPECT_EQ(turniej.GetTypTurniejFMJD(), 10);
     EXPECT_TRUE(turniej.IsManualnyTypTurniejuFMJD());
-    EXPECT_EQ(TieBreaki(turniej), (QList<int>{11, 37, 39, 38, 27, 21, 0}));
+    EXPECT_EQ(TieBreaki(turniej), (QList<int> { 11, 37, 39, 38, 27, 21, 0 }));
 }
 
 TEST(CTurniej, WebKeyAndSortKeyPositions)
@@ -254,7 +257,7 @@ TEST(CTurniej, WebKeyAndSortKeyPositions)
     turniej.SetWebKey(QStringLiteral("a/b/c"));
     EXPECT_EQ(turniej.GetTournamentWebKeyForGames(), QStringLiteral("a[@SL]b[@SL]c"));
     EXPECT_EQ(turniej.GetWebKey(), QStringLiteral("a/b/c"));
-    const int oczekiwane[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11, 0};
+    const int oczekiwane[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11, 0 };
     for (int klucz = 0; klucz <= 12; ++klucz) {
         EXPECT_EQ(CTurniej::TypSortowaniaToInt(klucz), oczekiwane[klucz]);
     }
@@ -267,7 +270,7 @@ TEST(CTurniej, PlayersEqualOnEveryTieBreakSharePlaces)
     turniej.SetTieBreak(0, 11);
     turniej.SetTieBreak(1, 8);
     std::vector<std::unique_ptr<CZawodnik>> gracze;
-    const QStringList teksty[] = {{"5", "a", "x"}, {"5", "b", "x"}, {"4", "a", "x"}, {"4", "a", "y"}};
+    const QStringList teksty[] = { { "5", "a", "x" }, { "5", "b", "x" }, { "4", "a", "x" }, { "4", "a", "y" } };
     CSortArray posortowani;
     posortowani.SetTurniej(&turniej);
     for (int i = 0; i < 4; ++i) {
@@ -282,7 +285,7 @@ TEST(CTurniej, PlayersEqualOnEveryTieBreakSharePlaces)
     }
     // Slot 1 is the direct encounter, whose text is not compared (never met: equal);
     // slot 2's text separates the last two.
-    EXPECT_EQ(miejsca, (QList<int>{1, 1, 3, 4}));
+    EXPECT_EQ(miejsca, (QList<int> { 1, 1, 3, 4 }));
     posortowani.RemoveAll();
 }
 
@@ -335,20 +338,20 @@ TEST(CTurniej, GameMapPlaceholders)
     e->SetPauza(0, true);
     turniej.GetMapaPartii().insert(QStringLiteral("0_3_2"), QStringLiteral("1. 32-28"));
     turniej.InitZeroGames(0);
-    EXPECT_EQ(turniej.GetMapaPartii().keys(), (QStringList{"0_0_1", "0_3_2"}));
+    EXPECT_EQ(turniej.GetMapaPartii().keys(), (QStringList { "0_0_1", "0_3_2" }));
     EXPECT_EQ(turniej.GetMapaPartii().value("0_0_1"), QStringLiteral("[Empty]"));
     EXPECT_EQ(turniej.GetMapaPartii().value("0_3_2"), QStringLiteral("1. 32-28"));
 
     turniej.SetPodpartieWlaczone(1);
     turniej.SetIloscPartiiWMeczu(3);
     turniej.InitZeroGames(0);
-    EXPECT_EQ(turniej.GetMapaPartii().keys(),
-              (QStringList{"0_0_1", "0_0_1_1", "0_0_1_2", "0_3_2", "0_3_2_1", "0_3_2_2"}));
+    EXPECT_EQ(
+        turniej.GetMapaPartii().keys(), (QStringList { "0_0_1", "0_0_1_1", "0_0_1_2", "0_3_2", "0_3_2_1", "0_3_2_2" }));
     EXPECT_EQ(b->GetRunda(0)->GetSubgameResultsSize(), 3);
 
     turniej.GetMapaPartii().insert(QStringLiteral("1_0_1"), QStringLiteral("keep"));
     turniej.RemoveZeroGames(0);
-    EXPECT_EQ(turniej.GetMapaPartii().keys(), (QStringList{"1_0_1"}));
+    EXPECT_EQ(turniej.GetMapaPartii().keys(), (QStringList { "1_0_1" }));
 }
 
 TEST(CTurniej, CompleteRoundsAndTheOnlineRound)
@@ -420,7 +423,7 @@ TEST(CTurniej, TeamBoardPairsInMatchAndBoardOrder)
     EXPECT_EQ(turniej.GetNastepnaParaZawodnikow(0, po, para), -1);
 
     turniej.InitZeroGames(0);
-    EXPECT_EQ(turniej.GetMapaPartii().keys(), (QStringList{"0_3_2", "0_4_5"}));
+    EXPECT_EQ(turniej.GetMapaPartii().keys(), (QStringList { "0_3_2", "0_4_5" }));
     EXPECT_EQ(turniej.GetIloscPelnychRund(false), 0);
     h[0]->SetWynik(0, WYNIK_WYGRANA, 2.0f);
     g[1]->SetWynik(0, WYNIK_REMIS, 1.0f);

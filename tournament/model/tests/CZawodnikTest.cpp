@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // Pairs two players of a tournament in a round, a white, b black, with the given results.
 void Para(int runda, CZawodnik* a, CZawodnik* b, int numer, eSYMBOL_WYNIKU wynikA = WYNIK_BRAK, float pktA = 0.0f,
-          eSYMBOL_WYNIKU wynikB = WYNIK_BRAK, float pktB = 0.0f)
+    eSYMBOL_WYNIKU wynikB = WYNIK_BRAK, float pktB = 0.0f)
 {
     a->Skojarz(runda, b, KOLOR_BIALE, numer, false, -1);
     b->Skojarz(runda, a, KOLOR_CZARNE, numer, false, -1);
@@ -72,7 +71,7 @@ TEST(CZawodnik, PairingWritersKeepBothSidesConsistent)
     EXPECT_EQ(a->GetNrRundyZPrzeciwnikiem(3, b->GetIdZawodnika()), 0);
 
     b->RozkojarzPrzeciwnikow();
-    for (CZawodnik* z : {a, b}) {
+    for (CZawodnik* z : { a, b }) {
         EXPECT_FALSE(z->CzySkojarzony(0));
         EXPECT_EQ(z->GetNumerPary(0), -1);
         EXPECT_EQ(z->GetKolorBierek(0), KOLOR_BRAK);
@@ -128,8 +127,14 @@ TEST(CZawodnik, ResultTextOfAGame)
         const char* text;
     };
     const Case cases[] = {
-        {a, 0, "1 - 0"}, {b, 0, "1 - 0"}, {a, 1, "+ / -"}, {a, 2, "1.0 - 1.0"},
-        {a, 3, "0.5 / -"}, {c, 0, "- / +"}, {c, 1, "-"}, {a, 9, "-"},
+        { a, 0, "1 - 0" },
+        { b, 0, "1 - 0" },
+        { a, 1, "+ / -" },
+        { a, 2, "1.0 - 1.0" },
+        { a, 3, "0.5 / -" },
+        { c, 0, "- / +" },
+        { c, 1, "-" },
+        { a, 9, "-" },
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.text);
@@ -155,9 +160,9 @@ TEST(CZawodnik, NamesAndBirthDates)
         QString pgn;
     };
     const PgnCase pgn[] = {
-        {QStringLiteral("KOWALSKI JAN"), QStringLiteral("Kowalski, Jan")},
-        {QStringLiteral("nowak,   adam"), QStringLiteral("Nowak, Adam")},
-        {QStringLiteral("ŚLĄSKI"), QStringLiteral("Slaski")},
+        { QStringLiteral("KOWALSKI JAN"), QStringLiteral("Kowalski, Jan") },
+        { QStringLiteral("nowak,   adam"), QStringLiteral("Nowak, Adam") },
+        { QStringLiteral("ŚLĄSKI"), QStringLiteral("Slaski") },
     };
     for (const PgnCase& c : pgn) {
         z.SetNazwiskoImie(c.name);
@@ -172,8 +177,8 @@ TEST(CZawodnik, NamesAndBirthDates)
         int y, m, d;
         const char* text;
     };
-    const DateCase dates[] = {{0, 7, 3, "    -07-03"}, {1985, 12, 31, "1985-12-31"}, {1900, 13, 0, "    -  -  "},
-                              {2199, 1, 9, "2199-01-09"}};
+    const DateCase dates[] = { { 0, 7, 3, "    -07-03" }, { 1985, 12, 31, "1985-12-31" }, { 1900, 13, 0, "    -  -  " },
+        { 2199, 1, 9, "2199-01-09" } };
     for (const DateCase& c : dates) {
         z.SetDataUrodzenia(c.y, c.m, c.d);
         EXPECT_EQ(z.GetDataUrodzenia(), QString::fromLatin1(c.text));

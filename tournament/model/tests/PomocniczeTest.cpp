@@ -21,14 +21,14 @@ TEST(Federacje, TableKeepsItsQuirks)
         const char* fd;
     };
     const Case cases[] = {
-        {"pol", "Poland", "PL"},
-        {"GBR", "United Kingdom ", "GB"},
-        {"ANM", "Sint  Maarten", "AN"},
-        {"ino", "North Ireland", "IN"},
-        {"CAR", "Central African Republic", "CE"},
-        {"ANB", "Bonaire", "ANB"},
-        {"sco", "Scotland", ""},
-        {"xyz", "", "XYZ"},
+        { "pol", "Poland", "PL" },
+        { "GBR", "United Kingdom ", "GB" },
+        { "ANM", "Sint  Maarten", "AN" },
+        { "ino", "North Ireland", "IN" },
+        { "CAR", "Central African Republic", "CE" },
+        { "ANB", "Bonaire", "ANB" },
+        { "sco", "Scotland", "" },
+        { "xyz", "", "XYZ" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kod);
@@ -53,7 +53,7 @@ TEST(Pomocnicze, TextConversions)
     EXPECT_EQ(win_to_iso(QStringLiteral("Ąą")), QStringLiteral("Ąą")); // decoded text is left alone
 
     EXPECT_EQ(Search(QStringLiteral("a"), QStringList()), -1);
-    EXPECT_EQ(Search(QStringLiteral("b"), QStringList{"a", "B", "b", "b"}), 2);
+    EXPECT_EQ(Search(QStringLiteral("b"), QStringList { "a", "B", "b", "b" }), 2);
 }
 
 TEST(Pomocnicze, GameKeys)
@@ -70,10 +70,10 @@ TEST(SZmienneGlobalne, DefaultsAndGroups)
     EXPECT_EQ(SZmienneGlobalne::iDozwolonyRozmiarZalacznikaNaSerwisTurniejowy, 200000u);
     EXPECT_EQ(SZmienneGlobalne::iDozwolonyRozmiarGrafikiNaSerwisTurniejowy, 100000u);
     const QStringList dawne = SZmienneGlobalne::sGrupyTurniejowe;
-    SZmienneGlobalne::sGrupyTurniejowe = {QStringLiteral("Liga")};
+    SZmienneGlobalne::sGrupyTurniejowe = { QStringLiteral("Liga") };
     SZmienneGlobalne::DodajGrupeTurniejowa(QStringLiteral("Liga"));
     SZmienneGlobalne::DodajGrupeTurniejowa(QStringLiteral("liga"));
-    EXPECT_EQ(SZmienneGlobalne::sGrupyTurniejowe, (QStringList{"Liga", "liga"}));
+    EXPECT_EQ(SZmienneGlobalne::sGrupyTurniejowe, (QStringList { "Liga", "liga" }));
     SZmienneGlobalne::sGrupyTurniejowe = dawne;
 
     const quint64 slowo = 0x0000040000000001ull;
@@ -107,7 +107,7 @@ TEST(Kategorie, NormRecordDefaults)
 TEST(SOpcjeKojarzenia, RecordDefaultsAndCopySet)
 {
     SOpcjeKojarzenia opcje;
-    const int domyslne[23] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 11, 19, 0, 0};
+    const int domyslne[23] = { 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 11, 19, 0, 0 };
     for (int numer = 1; numer <= 23; ++numer) {
         EXPECT_EQ(opcje.GetPole(numer), domyslne[numer - 1]) << numer;
         opcje.SetPole(numer, -numer);

@@ -17,17 +17,10 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
+namespace {
 // Feature bits of the model's streams, by half of the word.
-constexpr quint64 Niski(quint32 maska)
-{
-    return maska;
-}
-constexpr quint64 Wysoki(quint32 maska)
-{
-    return static_cast<quint64>(maska) << 32;
-}
+constexpr quint64 Niski(quint32 maska) { return maska; }
+constexpr quint64 Wysoki(quint32 maska) { return static_cast<quint64>(maska) << 32; }
 
 // Expected bytes, little-endian, built field by field.
 struct Bajty
@@ -39,10 +32,7 @@ struct Bajty
         b.append(static_cast<char>(v));
         return *this;
     }
-    Bajty& u16(quint16 v)
-    {
-        return u8(v & 0xFF).u8(v >> 8);
-    }
+    Bajty& u16(quint16 v) { return u8(v & 0xFF).u8(v >> 8); }
     Bajty& i32(qint32 v)
     {
         const quint32 u = static_cast<quint32>(v);
@@ -141,9 +131,8 @@ QString OpisRundy(const CDaneRundowe& d)
 TEST(StrumienCDaneRundowe, AllBitsOffIsTwentyEightBytes)
 {
     const CDaneRundowe dane = PrzykladowaRunda();
-    const QByteArray bajty = Zapisz(0, QStringLiteral("t.sdw"), [&](CArchive& ar) {
-        const_cast<CDaneRundowe&>(dane).Serialize(ar);
-    });
+    const QByteArray bajty
+        = Zapisz(0, QStringLiteral("t.sdw"), [&](CArchive& ar) { const_cast<CDaneRundowe&>(dane).Serialize(ar); });
     const QByteArray oczekiwane = Bajty().i32(1).i32(1).i32(1).f32(2.0f).i32(5).i32(3).i32(2).b;
     EXPECT_EQ(bajty.toHex(), oczekiwane.toHex());
 }
@@ -169,14 +158,14 @@ TEST(StrumienCDaneRundowe, BlocksAddExactlyTheirBytes)
         QByteArray oczekiwane;
     };
     const Case cases[] = {
-        {Niski(0x40000000), "t.sdw", rdzen + druzyna},
-        {Niski(0x40000000), "t.sdwx", rdzen},
-        {Niski(0x40000000), "t.SDW", rdzen},
-        {Niski(0x40000000), "sdw", rdzen},
-        {~Niski(0x40000000), "t.sdw", rdzen + reczne.b + podpartie},
-        {Wysoki(0x400), "", rdzen + reczne.b},
-        {Wysoki(0x2000), "", rdzen + podpartie},
-        {~0ull, "/x/y.sdw", rdzen + druzyna + reczne.b + podpartie},
+        { Niski(0x40000000), "t.sdw", rdzen + druzyna },
+        { Niski(0x40000000), "t.sdwx", rdzen },
+        { Niski(0x40000000), "t.SDW", rdzen },
+        { Niski(0x40000000), "sdw", rdzen },
+        { ~Niski(0x40000000), "t.sdw", rdzen + reczne.b + podpartie },
+        { Wysoki(0x400), "", rdzen + reczne.b },
+        { Wysoki(0x2000), "", rdzen + podpartie },
+        { ~0ull, "/x/y.sdw", rdzen + druzyna + reczne.b + podpartie },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.cechy, 16, 16).arg(QLatin1String(c.plik)).toStdString());
@@ -224,11 +213,10 @@ TEST(StrumienCDaneRundowe, ReservedValuesAreReadAndDropped)
 TEST(StrumienCDaneRundowe, HostileSubgameCounts)
 {
     const QByteArray rdzen = Bajty().i32(1).i32(1).i32(6).f32(0.0f).i32(5).i32(3).i32(2).b;
-    for (qint32 ile : {-1, 0x7FFFFFFF, 3}) {
+    for (qint32 ile : { -1, 0x7FFFFFFF, 3 }) {
         const QByteArray bajty = rdzen + Bajty().i32(ile).i32(0x0101).i32(0x0101).b;
         CDaneRundowe dane;
-        EXPECT_THROW(Wczytaj(bajty, Wysoki(0x2000), QString(), [&](CArchive& ar) { dane.Serialize(ar); }),
-                     CException)
+        EXPECT_THROW(Wczytaj(bajty, Wysoki(0x2000), QString(), [&](CArchive& ar) { dane.Serialize(ar); }), CException)
             << ile;
     }
 }
@@ -237,8 +225,8 @@ TEST(StrumienCSedziaIOpcje, StreamsOfArbiterAndOptions)
 {
     CSedzia sedzia(QStringLiteral("Kowalski Jan"), QStringLiteral("IA"), QStringLiteral("główny"));
     const QByteArray bajty = Zapisz(0, QString(), [&](CArchive& ar) { sedzia.Serialize(ar); });
-    EXPECT_EQ(bajty, Bajty().tekst(QStringLiteral("Kowalski Jan")).tekst(QStringLiteral("IA")).tekst(
-                         QStringLiteral("główny")).b);
+    EXPECT_EQ(bajty,
+        Bajty().tekst(QStringLiteral("Kowalski Jan")).tekst(QStringLiteral("IA")).tekst(QStringLiteral("główny")).b);
     CSedzia wczytany;
     Wczytaj(bajty, 0, QString(), [&](CArchive& ar) { wczytany.Serialize(ar); });
     EXPECT_EQ(wczytany.GetUwagi(), QStringLiteral("główny"));
@@ -249,12 +237,12 @@ TEST(StrumienCSedziaIOpcje, StreamsOfArbiterAndOptions)
         opcje.SetPole(numer, numer * 10);
     }
     Bajty podstawa;
-    for (int numer : {1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23}) {
+    for (int numer : { 1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23 }) {
         podstawa.i32(numer * 10);
     }
     Bajty grupy = podstawa;
     grupy.i32(60).i32(100).i32(110).i32(120).zera(20).zera(5);
-    for (quint64 cechy : {quint64(0), Wysoki(0x200)}) {
+    for (quint64 cechy : { quint64(0), Wysoki(0x200) }) {
         const bool zGrupa = cechy != 0;
         const QByteArray zapis = Zapisz(cechy, QString(), [&](CArchive& ar) { opcje.Serialize(ar); });
         EXPECT_EQ(zapis.toHex(), (zGrupa ? grupy.b : podstawa.b).toHex());

@@ -12,21 +12,13 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
-constexpr quint64 Niski(quint32 maska)
-{
-    return maska;
-}
-constexpr quint64 Wysoki(quint32 maska)
-{
-    return static_cast<quint64>(maska) << 32;
-}
+namespace {
+constexpr quint64 Niski(quint32 maska) { return maska; }
+constexpr quint64 Wysoki(quint32 maska) { return static_cast<quint64>(maska) << 32; }
 
 // Every feature bit the player and round-record streams test.
-const quint64 kBity[] = {Niski(0x2000),     Niski(0x1000000), Niski(0x20000000), Niski(0x40000000),
-                         Niski(0x2000000),  Wysoki(0x1),      Wysoki(0x2),       Wysoki(0x400),
-                         Wysoki(0x2000)};
+const quint64 kBity[] = { Niski(0x2000), Niski(0x1000000), Niski(0x20000000), Niski(0x40000000), Niski(0x2000000),
+    Wysoki(0x1), Wysoki(0x2), Wysoki(0x400), Wysoki(0x2000) };
 
 // A player list that owns its players, as the tournament's list does.
 struct Lista : CListaZawodnikow
@@ -72,8 +64,8 @@ struct Bajty
         b.append(nazwa);
         return *this;
     }
-    Bajty& runda(qint32 kolor, qint32 status, qint32 symbol, float wynik, qint32 przeciwnik, qint32 pozycja,
-                 qint32 para)
+    Bajty& runda(
+        qint32 kolor, qint32 status, qint32 symbol, float wynik, qint32 przeciwnik, qint32 pozycja, qint32 para)
     {
         quint32 u;
         std::memcpy(&u, &wynik, 4);
@@ -202,52 +194,66 @@ const QList<SPole>& PolaZawodnika()
     auto zawsze = [](quint64, const CZawodnik&) { return true; };
     // A complete birth date travels as a date; an incomplete one only as numbers.
     auto data = [](quint64 cechy, const CZawodnik& z) {
-        return (cechy & Niski(0x40000000)) != 0 || QDate(z.GetRokUrodzenia(), z.GetMiesiacUrodzenia(), z.GetDzienUrodzenia()).isValid();
+        return (cechy & Niski(0x40000000)) != 0
+            || QDate(z.GetRokUrodzenia(), z.GetMiesiacUrodzenia(), z.GetDzienUrodzenia()).isValid();
     };
     auto zdjecie = [](quint64 cechy, const CZawodnik&) { return (cechy & (Wysoki(0x2) | Niski(0x2000000))) != 0; };
     static const QList<SPole> pola = {
-        {"withdrawn", zawsze, [](CZawodnik& z) { return QString::number(z.GetWycofanyZTurnieju()); }},
-        {"sex", zawsze, [](CZawodnik& z) { return QString::number(z.GetPlec()); }},
-        {"id", zawsze, [](CZawodnik& z) { return QString::number(z.GetIdZawodnika()); }},
-        {"start", zawsze, [](CZawodnik& z) { return QString::number(z.GetNumerStartowy()); }},
-        {"fmjd", zawsze, [](CZawodnik& z) { return QString::number(z.GetRankingFmjd(true)); }},
-        {"local", zawsze, [](CZawodnik& z) { return QString::number(z.GetRankingLokalny()); }},
-        {"texts", zawsze, [](CZawodnik& z) {
-             return QStringList{z.GetCode(), z.GetFederacja(), z.GetKategoriaMeska(), z.GetKlub(), z.GetLicencja(),
-                                z.GetNazwiskoImie(), z.GetNumerSystemowy(), z.GetUwagi()}
-                 .join(QLatin1Char('|'));
-         }},
-        {"birth", data, [](CZawodnik& z) { return z.GetDataUrodzenia(); }},
-        {"lineup", Bit(Niski(0x2000)), [](CZawodnik& z) { return QString::number(z.CzySkladPodstawowy()); }},
-        {"manual tb", Bit(Niski(0x1000000)),
-         [](CZawodnik& z) { return QString::number(static_cast<double>(z.GetRecznyTieBreak())); }},
-        {"lists", Bit(Niski(0x20000000)), [](CZawodnik& z) {
-             return QStringList{z.GetNumerPZWarc(), z.GetListaFMJD_BR(), z.GetListaFMJD_W(), z.GetNick()}.join('|');
-         }},
-        {"mail", Bit(Niski(0x40000000)), [](CZawodnik& z) { return z.GetEmail() + z.GetUwagi2(); }},
-        {"rating type", Bit(Wysoki(0x1)), [](CZawodnik& z) { return QStringLiteral("%1 %2").arg(z.GetTypRankingu()).arg(z.GetWspK()); }},
-        {"register", Bit(Wysoki(0x2)), [](CZawodnik& z) {
-             const SParametryCentralnyRejestr* cr = z.GetParametryCentralnyRejestr();
-             return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                 .arg(cr->dWwo)
-                 .arg(cr->iLiczbaPartii)
-                 .arg(cr->sNorma, cr->sTekst2)
-                 .arg(cr->bUstawionoLiczbePartii)
-                 .arg(cr->bUstawionoNorme)
-                 .arg(cr->bUstawionoWwo)
-                 .arg(cr->bWylaczWysylanie);
-         }},
-        {"ratings", Bit(Wysoki(0x2)), [](CZawodnik& z) {
-             return QStringLiteral("%1 %2 %3 %4").arg(z.GetRankingFmjdBR()).arg(z.GetPobierzFotoZ()).arg(z.GetRankingFmjdW()).arg(z.GetListaFMJD());
-         }},
-        {"photo", Bit(Wysoki(0x2)), [](CZawodnik& z) {
-             return QStringList{z.GetFotoHTTP(), z.GetKategoriaKobieca(), z.GetGrupa()}.join('|');
-         }},
-        {"final", Bit(Wysoki(0x2)), [](CZawodnik& z) {
-             return QStringLiteral("%1 %2").arg(z.GetGrupaFinalowa()).arg(z.GetNieUwzgledniajWDruzynowce());
-         }},
-        {"photo path", zdjecie, [](CZawodnik& z) { return z.GetSciezkaFoto(); }},
-        {"pre-paired", Bit(Niski(0x2000000)), [](CZawodnik& z) { return QString::number(z.CzyDruzynowkaWstepnieSkojarzony()); }},
+        { "withdrawn", zawsze, [](CZawodnik& z) { return QString::number(z.GetWycofanyZTurnieju()); } },
+        { "sex", zawsze, [](CZawodnik& z) { return QString::number(z.GetPlec()); } },
+        { "id", zawsze, [](CZawodnik& z) { return QString::number(z.GetIdZawodnika()); } },
+        { "start", zawsze, [](CZawodnik& z) { return QString::number(z.GetNumerStartowy()); } },
+        { "fmjd", zawsze, [](CZawodnik& z) { return QString::number(z.GetRankingFmjd(true)); } },
+        { "local", zawsze, [](CZawodnik& z) { return QString::number(z.GetRankingLokalny()); } },
+        { "texts", zawsze,
+            [](CZawodnik& z) {
+                return QStringList { z.GetCode(), z.GetFederacja(), z.GetKategoriaMeska(), z.GetKlub(), z.GetLicencja(),
+                    z.GetNazwiskoImie(), z.GetNumerSystemowy(), z.GetUwagi() }
+                    .join(QLatin1Char('|'));
+            } },
+        { "birth", data, [](CZawodnik& z) { return z.GetDataUrodzenia(); } },
+        { "lineup", Bit(Niski(0x2000)), [](CZawodnik& z) { return QString::number(z.CzySkladPodstawowy()); } },
+        { "manual tb", Bit(Niski(0x1000000)),
+            [](CZawodnik& z) { return QString::number(static_cast<double>(z.GetRecznyTieBreak())); } },
+        { "lists", Bit(Niski(0x20000000)),
+            [](CZawodnik& z) {
+                return QStringList { z.GetNumerPZWarc(), z.GetListaFMJD_BR(), z.GetListaFMJD_W(), z.GetNick() }.join(
+                    '|');
+            } },
+        { "mail", Bit(Niski(0x40000000)), [](CZawodnik& z) { return z.GetEmail() + z.GetUwagi2(); } },
+        { "rating type", Bit(Wysoki(0x1)),
+            [](CZawodnik& z) { return QStringLiteral("%1 %2").arg(z.GetTypRankingu()).arg(z.GetWspK()); } },
+        { "register", Bit(Wysoki(0x2)),
+            [](CZawodnik& z) {
+                const SParametryCentralnyRejestr* cr = z.GetParametryCentralnyRejestr();
+                return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                    .arg(cr->dWwo)
+                    .arg(cr->iLiczbaPartii)
+                    .arg(cr->sNorma, cr->sTekst2)
+                    .arg(cr->bUstawionoLiczbePartii)
+                    .arg(cr->bUstawionoNorme)
+                    .arg(cr->bUstawionoWwo)
+                    .arg(cr->bWylaczWysylanie);
+            } },
+        { "ratings", Bit(Wysoki(0x2)),
+            [](CZawodnik& z) {
+                return QStringLiteral("%1 %2 %3 %4")
+                    .arg(z.GetRankingFmjdBR())
+                    .arg(z.GetPobierzFotoZ())
+                    .arg(z.GetRankingFmjdW())
+                    .arg(z.GetListaFMJD());
+            } },
+        { "photo", Bit(Wysoki(0x2)),
+            [](CZawodnik& z) {
+                return QStringList { z.GetFotoHTTP(), z.GetKategoriaKobieca(), z.GetGrupa() }.join('|');
+            } },
+        { "final", Bit(Wysoki(0x2)),
+            [](CZawodnik& z) {
+                return QStringLiteral("%1 %2").arg(z.GetGrupaFinalowa()).arg(z.GetNieUwzgledniajWDruzynowce());
+            } },
+        { "photo path", zdjecie, [](CZawodnik& z) { return z.GetSciezkaFoto(); } },
+        { "pre-paired", Bit(Niski(0x2000000)),
+            [](CZawodnik& z) { return QString::number(z.CzyDruzynowkaWstepnieSkojarzony()); } },
     };
     return pola;
 }
@@ -259,8 +265,8 @@ QStringList Oczekiwany(CZawodnik& wzor, quint64 cechy, bool sdw)
     CZawodnik nowy;
     QStringList wynik;
     for (const SPole& pole : PolaZawodnika()) {
-        wynik << QStringLiteral("%1=%2").arg(QLatin1String(pole.nazwa),
-                                               pole.zapisane(cechy, wzor) ? pole.wartosc(wzor) : pole.wartosc(nowy));
+        wynik << QStringLiteral("%1=%2").arg(
+            QLatin1String(pole.nazwa), pole.zapisane(cechy, wzor) ? pole.wartosc(wzor) : pole.wartosc(nowy));
     }
     for (const CDaneRundowe* dane : wzor.GetRundy()) {
         CDaneRundowe kopia = *dane;
@@ -297,7 +303,7 @@ QStringList Opis(CZawodnik& z)
 TEST(StrumienCZawodnik, GoldenBytesWithAllBitsOff)
 {
     Lista lista;
-    for (int id : {7, 8}) {
+    for (int id : { 7, 8 }) {
         auto* z = new CZawodnik();
         z->SetIdZawodnika(id);
         z->SetNumerStartowy(id - 4);
@@ -321,12 +327,12 @@ TEST(StrumienCZawodnik, GoldenBytesWithAllBitsOff)
         b.f64(dataUrodzenia).u16(2);
     };
     Bajty b;
-    b.u16(2).nazwaKlasy("CZawodnik");                    // class 1, player 2
+    b.u16(2).nazwaKlasy("CZawodnik"); // class 1, player 2
     gracz(b, 7, data);
     b.nazwaKlasy("CDaneRundowe").runda(0, 0, 0, 0.0f, -1, -1, -1); // class 3, record 4
-    b.u16(0x8003).runda(0, 2, 4, 2.0f, -1, -1, -1);      // record 5
-    b.u16(0x8001);                                       // player 6
-    gracz(b, 8, 0.0);                                    // an incomplete date is stored as 0
+    b.u16(0x8003).runda(0, 2, 4, 2.0f, -1, -1, -1); // record 5
+    b.u16(0x8001); // player 6
+    gracz(b, 8, 0.0); // an incomplete date is stored as 0
     b.u16(0x8003).runda(0, 0, 0, 0.0f, -1, -1, -1);
     b.u16(0x8003).runda(0, 2, 4, 2.0f, -1, -1, -1);
     EXPECT_EQ(bajty.toHex(), b.b.toHex());
@@ -352,7 +358,7 @@ TEST(StrumienCZawodnik, ListRoundTripForEveryFeatureBitCombination)
         for (int i = 0; i < iloscBitow; ++i) {
             cechy |= (maska & (1 << i)) ? kBity[i] : 0;
         }
-        for (const QString& plik : {QStringLiteral("a.sdw"), QStringLiteral("a.vaz")}) {
+        for (const QString& plik : { QStringLiteral("a.sdw"), QStringLiteral("a.vaz") }) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(cechy, 16, 16).arg(plik).toStdString());
             const QByteArray bajty = Zapisz(cechy, plik, [&](CArchive& ar) { lista.Serialize(ar); });
             Lista wczytana;
@@ -388,9 +394,9 @@ TEST(StrumienCZawodnik, AStreamCutAnywhereFailsCleanly)
     const QByteArray bajty = Zapisz(cechy, QStringLiteral("c.sdw"), [&](CArchive& ar) { lista.Serialize(ar); });
     for (int dlugosc = 0; dlugosc < bajty.size(); ++dlugosc) {
         Lista wczytana;
-        EXPECT_THROW(Wczytaj(bajty.left(dlugosc), cechy, QStringLiteral("c.sdw"),
-                             [&](CArchive& ar) { wczytana.Serialize(ar); }),
-                     CException)
+        EXPECT_THROW(
+            Wczytaj(bajty.left(dlugosc), cechy, QStringLiteral("c.sdw"), [&](CArchive& ar) { wczytana.Serialize(ar); }),
+            CException)
             << dlugosc;
         EXPECT_EQ(wczytana.GetSize(), 0);
     }
@@ -416,38 +422,38 @@ TEST(StrumienCZawodnik, HostileArraysAreFormatErrors)
         b.u16(1);
         gracz(b);
         b.u16(0xFFFF).i32(0x7FFFFFF0); // a huge round count
-        cases.append({"huge round count", b.b});
+        cases.append({ "huge round count", b.b });
     }
     {
         Bajty b;
         b.u16(1);
         gracz(b);
         b.u16(2).nazwaKlasy("CDaneRundowe").runda(0, 0, 0, 0.0f, -1, -1, -1).u16(4); // the same record twice
-        cases.append({"record back-reference", b.b});
+        cases.append({ "record back-reference", b.b });
     }
     {
         Bajty b;
         b.u16(1);
         gracz(b);
         b.u16(1).u16(0); // an empty round slot
-        cases.append({"null record", b.b});
+        cases.append({ "null record", b.b });
     }
     {
         Bajty b;
         b.u16(2);
         gracz(b);
         b.u16(0).u16(2); // the same player twice in one list
-        cases.append({"player back-reference", b.b});
+        cases.append({ "player back-reference", b.b });
     }
     {
         Bajty b;
         b.u16(1).nazwaKlasy("CDaneRundowe").runda(0, 0, 0, 0.0f, -1, -1, -1); // a record where a player belongs
-        cases.append({"wrong class", b.b});
+        cases.append({ "wrong class", b.b });
     }
     {
         Bajty b;
         b.u16(1).nazwaKlasy("CNieznany");
-        cases.append({"unknown class", b.b});
+        cases.append({ "unknown class", b.b });
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
@@ -477,8 +483,11 @@ TEST(StrumienCZawodnik, TeamIdRuleWithRetryUnderTheOtherRule)
         int idDruzyny;
     };
     const Case cases[] = {
-        {&zIdami, "/d/t.sdw", 42}, {&zIdami, "/d/t.SDW", 42}, {&zIdami, "/d/kopia.sws", 42},
-        {&bezIdow, "/d/t.sdwx", -1}, {&bezIdow, "/d/t.sdw", -1},
+        { &zIdami, "/d/t.sdw", 42 },
+        { &zIdami, "/d/t.SDW", 42 },
+        { &zIdami, "/d/kopia.sws", 42 },
+        { &bezIdow, "/d/t.sdwx", -1 },
+        { &bezIdow, "/d/t.sdw", -1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
@@ -505,9 +514,9 @@ TEST(StrumienCZawodnik, TeamIdRuleWithRetryUnderTheOtherRule)
     uciety.setData(zIdami.left(zIdami.size() - 3));
     uciety.open(QIODevice::ReadOnly);
     EXPECT_THROW(Strumien::WczytajZRegulaIdDruzyny(uciety, QStringLiteral("t.sdw"), cechy,
-                                                   [](CArchive& ar) {
-                                                       Lista l;
-                                                       l.Serialize(ar);
-                                                   }),
-                 CException);
+                     [](CArchive& ar) {
+                         Lista l;
+                         l.Serialize(ar);
+                     }),
+        CException);
 }
