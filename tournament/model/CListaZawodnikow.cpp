@@ -175,6 +175,15 @@ void CListaZawodnikow::UstalKolejnoscPar(int runda)
     }
 }
 
+void CListaZawodnikow::RozkojarzParyDo(int runda, int numerPary)
+{
+    for (CZawodnik* zawodnik : GetElementy()) {
+        if (zawodnik->GetNumerPary(runda) >= numerPary && !zawodnik->CzyPauza(runda)) {
+            zawodnik->Rozkojarz(runda);
+        }
+    }
+}
+
 void CListaZawodnikow::UstalParametryIloscioweZawodnikow()
 {
     const int runda = OstatniaRundaTurnieju();

@@ -43,6 +43,9 @@ public:
     int GetIloscWalkowerow(int ostatniaRunda) const;
     bool CzyWszystkieWyniki(int runda) const;
     void UstalKolejnoscPar(int runda);
+    // Unpairs every player whose pair number in the round is at least the given one; byes
+    // stay, and a player without a record there counts as pair number -1.
+    void RozkojarzParyDo(int runda, int numerPary);
     void UstalParametryIloscioweZawodnikow();
 
     // --- starting numbers ---

@@ -96,6 +96,22 @@ TEST(CListaZawodnikow, RoundQueries)
     EXPECT_EQ(t.Lista().GetMaxIloscSzachownic(1), 1);
 }
 
+TEST(CListaZawodnikow, UnpairingFromAPairNumberKeepsByes)
+{
+    Turniej t(5);
+    Para(0, t.z[0], t.z[1], 0);
+    Para(0, t.z[2], t.z[3], 1);
+    t.z[4]->SetPauza(0, true);
+    t.z[4]->GetRunda(0)->SetNumerPary(7);
+    t.Lista().RozkojarzParyDo(0, 1);
+    EXPECT_TRUE(t.z[0]->CzySkojarzony(0));
+    EXPECT_FALSE(t.z[2]->CzySkojarzony(0));
+    EXPECT_FALSE(t.z[3]->CzySkojarzony(0));
+    EXPECT_TRUE(t.z[4]->CzyPauza(0));
+    t.Lista().RozkojarzParyDo(3, -1); // nobody has a record there: pair number -1 counts
+    EXPECT_EQ(t.z[0]->GetRundy().size(), 4);
+}
+
 TEST(CListaZawodnikow, PossibleOpponentsSkipEarlierOpponents)
 {
     Turniej t(5);

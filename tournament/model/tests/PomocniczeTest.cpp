@@ -1,4 +1,5 @@
 #include "framework/core/CException.h"
+#include "framework/resources/CResourceRegistry.h"
 #include "tournament/model/CListaOdnosnikow.h"
 #include "tournament/model/Federacje.h"
 #include "tournament/model/Kategorie.h"
@@ -6,6 +7,7 @@
 #include "tournament/model/SKlasyfikacjaDruzynowaInd.h"
 #include "tournament/model/SOpcjeKojarzenia.h"
 #include "tournament/model/SZmienneGlobalne.h"
+#include "tournament/views/SStylWidokow.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,16 @@ TEST(Pomocnicze, TextConversions)
 
     EXPECT_EQ(Search(QStringLiteral("a"), QStringList()), -1);
     EXPECT_EQ(Search(QStringLiteral("b"), QStringList { "a", "B", "b", "b" }), 2);
+}
+
+TEST(Pomocnicze, TextsComeFromTheResourceRegistry)
+{
+    EXPECT_TRUE(Marvolt::Tl(40494).isEmpty());
+    EXPECT_TRUE(SStylWidokow().schema_name.isEmpty());
+    CResourceRegistry::Instance().AddString(40494, QStringLiteral("Default"));
+    EXPECT_EQ(Marvolt::Tl(40494), QStringLiteral("Default"));
+    EXPECT_EQ(SStylWidokow().schema_name, QStringLiteral("Default"));
+    CResourceRegistry::Instance().Clear();
 }
 
 TEST(Pomocnicze, GameKeys)
