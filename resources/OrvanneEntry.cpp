@@ -61,5 +61,15 @@ extern "C" int OrvanneRegisterResources()
                       [&registry](int id, const QString& path) { registry.AddDialogTemplate(id, path); });
     RegisterFilesById(QStringLiteral(":/orvanne/bitmaps"), QStringLiteral("png"),
                       [&registry](int id, const QString& path) { registry.AddImage(id, path); });
+    // Icons: one folder per icon group with an image per size; the registry keeps the largest.
+    QDirIterator icons(QStringLiteral(":/orvanne/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (icons.hasNext()) {
+        const QString folder = icons.next();
+        bool ok = false;
+        const int id = QFileInfo(folder).fileName().toInt(&ok);
+        if (ok) {
+            registry.AddIcon(id, folder + QStringLiteral("/32x32.png"));
+        }
+    }
     return int(strings.size());
 }

@@ -236,6 +236,7 @@ TEST_F(OrvanneLibrary, IconsArePresent)
 {
     for (int group : {116, 119, 184, 148, 150, 152, 153, 154, 155, 156, 157}) {
         SCOPED_TRACE(group);
+        EXPECT_EQ(QImage(Registry().GetIconPath(group)).size(), QSize(32, 32));
         EXPECT_EQ(QImage(QStringLiteral(":/orvanne/icons/%1/16x16.png").arg(group)).size(), QSize(16, 16));
         EXPECT_EQ(QImage(QStringLiteral(":/orvanne/icons/%1/32x32.png").arg(group)).size(), QSize(32, 32));
     }

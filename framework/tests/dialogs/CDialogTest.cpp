@@ -92,7 +92,7 @@ TEST_F(DialogHost, LoadsMembersIntoControlsAndBackOnOk)
     EXPECT_FALSE(dialog.m_checked);
     EXPECT_EQ(dialog.m_radio, 0);
     EXPECT_EQ(dialog.m_combo, 0);
-    EXPECT_TRUE(m_ui.m_shown.isEmpty());
+    EXPECT_TRUE(m_ui.Messages().isEmpty());
 }
 
 TEST_F(DialogHost, RefusedValuesKeepTheDialogOpen)
@@ -109,13 +109,13 @@ TEST_F(DialogHost, RefusedValuesKeepTheDialogOpen)
     };
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.typed);
-        m_ui.m_shown.clear();
+        m_ui.ClearLog();
         CTestDialog dialog;
         ASSERT_TRUE(dialog.Create());
         dialog.GetControl<QCheckBox>(1001)->setChecked(false);
         dialog.GetControl<QLineEdit>(1005)->setText(QString::fromLatin1(c.typed));
         dialog.GetControl<QPushButton>(1)->click();
-        EXPECT_EQ(m_ui.m_shown, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(m_ui.Shown(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(dialog.m_checked);  // the pass stopped at the refused field
         EXPECT_NE(dialog.result(), QDialog::Accepted);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/resources/CResourceRegistry.h"
-#include "framework/ui/IUiServices.h"
+#include "framework/ui/CRecordingUiServices.h"
 
 #include <QStringList>
 
@@ -19,15 +19,19 @@ inline void RegisterTestTemplates()
                                                                QStringLiteral("Second")});
 }
 
-class CNotingUiServices : public IUiServices
+// Recording UI services made current for the life of the object.
+class CNotingUiServices : public CRecordingUiServices
 {
 public:
     CNotingUiServices() { IUiServices::SetCurrent(this); }
     ~CNotingUiServices() override { IUiServices::SetCurrent(nullptr); }
-    EMessageAnswer MessageBox(const QString& text, EMessageButtons, EMessageIcon) override
+
+    QStringList Shown() const
     {
-        m_shown.append(text);
-        return EMessageAnswer::Ok;
+        QStringList texts;
+        for (const SShownMessage& message : Messages()) {
+            texts.append(message.text);
+        }
+        return texts;
     }
-    QStringList m_shown;
 };
