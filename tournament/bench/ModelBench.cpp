@@ -1,5 +1,5 @@
 // A 1,000-player tournament with 11 paired rounds: saving and loading its player list
-// through the archive, and the board order of one round.
+// through the archive, the board order of one round and the game-map placeholders.
 
 #include "framework/archive/CArchive.h"
 #include "tournament/model/CListaZawodnikow.h"
@@ -99,9 +99,18 @@ void BM_UstalKolejnoscPar(benchmark::State& state)
         turniej->GetListaZawodnikow()->UstalKolejnoscPar(kRundy - 1);
     }
 }
+void BM_InitZeroGames(benchmark::State& state)
+{
+    auto turniej = ZbudujTurniej();
+    for (auto _ : state) {
+        turniej->InitZeroGames(kRundy - 1);
+        turniej->RemoveZeroGames(kRundy - 1);
+    }
+}
 } // namespace
 
 BENCHMARK(BM_ZapiszListeZawodnikow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WczytajListeZawodnikow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UstalKolejnoscPar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitZeroGames)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "framework/core/COleDate.h"
 #include "framework/runtime/CObject.h"
 #include "tournament/model/CListaOdnosnikow.h"
+#include "tournament/model/CListaZawodnikow.h"
 #include "tournament/model/SKlasyfikacjaDruzynowaInd.h"
 #include "tournament/model/SOpcjeKojarzenia.h"
 #include "tournament/model/Typy.h"
@@ -15,13 +16,11 @@
 
 class CDruzyna;
 class CListaDruzyn;
-class CListaZawodnikow;
 class CSedzia;
 class CSortArray;
 class CSortArrayDruzyna;
 class CUstawieniaWidoku;
 class CZawodnik;
-struct SPtrPara;
 
 // Points of a tournament: written into round records (forfeits, bye) and read by the
 // scoring (match points). 32-bit floats on the scale win 2, draw 1, loss 0.
@@ -116,6 +115,8 @@ public:
     int GetNastepnaParaZawodnikow(int runda, int po, SPtrPara& para) const;
     int GetNastepnaParaZawodnikowInd(int runda, int po, SPtrPara& para) const;
     int GetNastepnaParaZawodnikowDruz(int runda, int po, SPtrPara& para) const;
+    // Every complete pair of the round in the order the two operations above walk them.
+    QList<SPtrPara> GetParyRundy(int runda) const;
     void InitZeroGames(int runda);
     void RemoveZeroGames(int runda);
     int GetIloscPelnychRund(bool pierwszaRundaLiczona) const;
@@ -246,6 +247,8 @@ private:
     void RozmiarHarmonogramu(int runda);
     // Each subgame key of one complete pair of a round, in order.
     QStringList KluczePary(int runda, const SPtrPara& para) const;
+    QList<SPtrPara> ParyRundyInd(int runda) const;
+    QList<SPtrPara> ParyRundyDruz(int runda) const;
     bool CzyRundaPelna(int runda) const;
 
     bool m_druzynowy = false;

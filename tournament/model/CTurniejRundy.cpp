@@ -16,54 +16,82 @@ int CTurniej::GetNastepnaParaZawodnikow(int runda, int po, SPtrPara& para) const
     return m_druzynowy ? GetNastepnaParaZawodnikowDruz(runda, po, para) : GetNastepnaParaZawodnikowInd(runda, po, para);
 }
 
-int CTurniej::GetNastepnaParaZawodnikowInd(int runda, int po, SPtrPara& para) const
+namespace {
+int NastepnaPara(const QList<SPtrPara>& pary, int po, SPtrPara& para)
 {
-    const CListaZawodnikow* lista = GetListaZawodnikow();
-    if (lista == nullptr) {
+    const int pozycja = qMax(po + 1, 0);
+    if (pozycja >= pary.size()) {
         return -1;
     }
-    int pozycja = -1;
-    const int ostatnia = lista->GetNumerOstatniaPara(runda);
-    for (int numer = 0; numer <= ostatnia; ++numer) {
-        SPtrPara znaleziona;
-        if (!lista->GetSkojarzonaPara(runda, numer, znaleziona) || znaleziona.first == nullptr
-            || znaleziona.second == nullptr) {
-            continue;
-        }
-        if (++pozycja > po) {
-            para = znaleziona;
-            return pozycja;
-        }
-    }
-    return -1;
+    para = pary.at(pozycja);
+    return pozycja;
+}
+} // namespace
+
+int CTurniej::GetNastepnaParaZawodnikowInd(int runda, int po, SPtrPara& para) const
+{
+    return NastepnaPara(ParyRundyInd(runda), po, para);
 }
 
 int CTurniej::GetNastepnaParaZawodnikowDruz(int runda, int po, SPtrPara& para) const
 {
-    if (m_listaDruzyn == nullptr) {
-        return -1;
+    return NastepnaPara(ParyRundyDruz(runda), po, para);
+}
+
+QList<SPtrPara> CTurniej::GetParyRundy(int runda) const
+{
+    return m_druzynowy ? ParyRundyDruz(runda) : ParyRundyInd(runda);
+}
+
+QList<SPtrPara> CTurniej::ParyRundyInd(int runda) const
+{
+    // The pair of a number is found through the first player of the list who has it, as
+    // the list's own look-up does; one pass instead of one scan per pair number.
+    QList<SPtrPara> pary;
+    const CListaZawodnikow* lista = GetListaZawodnikow();
+    if (lista == nullptr) {
+        return pary;
     }
-    int pozycja = -1;
+    QMap<int, CZawodnik*> pierwsi;
+    for (CZawodnik* zawodnik : lista->GetElementy()) {
+        const int numer = zawodnik->GetNumerPary(runda);
+        if (zawodnik->CzySkojarzony(runda) && numer >= 0 && !pierwsi.contains(numer)) {
+            pierwsi.insert(numer, zawodnik);
+        }
+    }
+    for (CZawodnik* zawodnik : pierwsi) {
+        CZawodnik* przeciwnik = zawodnik->ZnajdzRunde(runda)->GetPrzeciwnik(lista);
+        if (przeciwnik == nullptr) {
+            continue;
+        }
+        const bool bialy = zawodnik->GetKolorBierek(runda) == KOLOR_BIALE;
+        pary.append(bialy ? SPtrPara { zawodnik, przeciwnik } : SPtrPara { przeciwnik, zawodnik });
+    }
+    return pary;
+}
+
+QList<SPtrPara> CTurniej::ParyRundyDruz(int runda) const
+{
+    QList<SPtrPara> pary;
+    if (m_listaDruzyn == nullptr) {
+        return pary;
+    }
     SPtrParaDruzyn mecz;
     for (int k = 0; m_listaDruzyn->GetSkojarzonaParaIndex(runda, k, mecz); ++k) {
         const int szachownice = m_listaDruzyn->GetNrOstatniejParyZawodnikow(runda, &mecz);
         for (int szachownica = 0; szachownica <= szachownice; ++szachownica) {
-            SPtrPara znaleziona;
-            if (!m_listaDruzyn->GetSkojarzonaParaZawodnikowIndex(runda, szachownica, &mecz, znaleziona)
-                || znaleziona.first == nullptr || znaleziona.second == nullptr) {
+            SPtrPara para;
+            if (!m_listaDruzyn->GetSkojarzonaParaZawodnikowIndex(runda, szachownica, &mecz, para)
+                || para.first == nullptr || para.second == nullptr) {
                 continue;
             }
-            if (++pozycja <= po) {
-                continue;
+            if (para.first->GetKolorBierek(runda) == KOLOR_CZARNE) {
+                std::swap(para.first, para.second);
             }
-            if (znaleziona.first->GetKolorBierek(runda) == KOLOR_CZARNE) {
-                std::swap(znaleziona.first, znaleziona.second);
-            }
-            para = znaleziona;
-            return pozycja;
+            pary.append(para);
         }
     }
-    return -1;
+    return pary;
 }
 
 QStringList CTurniej::KluczePary(int runda, const SPtrPara& para) const
@@ -79,9 +107,7 @@ QStringList CTurniej::KluczePary(int runda, const SPtrPara& para) const
 
 void CTurniej::InitZeroGames(int runda)
 {
-    SPtrPara para;
-    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0;
-         po = GetNastepnaParaZawodnikow(runda, po, para)) {
+    for (const SPtrPara& para : GetParyRundy(runda)) {
         if (m_podpartieWlaczone != 0 && m_iloscPartiiWMeczu > 0) {
             para.first->GetRunda(runda)->fillEmptySubgamesResults(m_iloscPartiiWMeczu - 1);
             para.second->GetRunda(runda)->fillEmptySubgamesResults(m_iloscPartiiWMeczu - 1);
@@ -96,9 +122,7 @@ void CTurniej::InitZeroGames(int runda)
 
 void CTurniej::RemoveZeroGames(int runda)
 {
-    SPtrPara para;
-    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0;
-         po = GetNastepnaParaZawodnikow(runda, po, para)) {
+    for (const SPtrPara& para : GetParyRundy(runda)) {
         for (const QString& klucz : KluczePary(runda, para)) {
             GetMapaPartii().remove(klucz);
         }
@@ -119,16 +143,13 @@ bool CTurniej::CzyRundaPelna(int runda) const
         }
         return ile > 0;
     }
-    SPtrPara para;
-    int ile = 0;
-    for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0;
-         po = GetNastepnaParaZawodnikow(runda, po, para)) {
-        ++ile;
+    const QList<SPtrPara> pary = GetParyRundy(runda);
+    for (const SPtrPara& para : pary) {
         if (para.first->GetSymbolWyniku(runda) == WYNIK_BRAK) {
             return false;
         }
     }
-    return !m_druzynowy || ile > 0;
+    return !m_druzynowy || !pary.isEmpty();
 }
 
 int CTurniej::GetIloscPelnychRund(bool pierwszaRundaLiczona) const
@@ -150,9 +171,7 @@ void CTurniej::GamesCompletedRemaining(int runda, int& ukonczone, int& pozostale
     ukonczone = 0;
     pozostale = 0;
     if (m_linkGierOnline != 0) {
-        SPtrPara para;
-        for (int po = GetNastepnaParaZawodnikow(runda, -1, para); po >= 0;
-             po = GetNastepnaParaZawodnikow(runda, po, para)) {
+        for (const SPtrPara& para : GetParyRundy(runda)) {
             (para.first->GetSymbolWyniku(runda) != WYNIK_BRAK ? ukonczone : pozostale) += 1;
         }
         return;

@@ -336,6 +336,17 @@ TEST(CTurniej, GameMapPlaceholders)
     Para(0, a, b, 0);
     Para(0, d, c, 1);
     e->SetPauza(0, true);
+    CZawodnik* f = turniej.NowyZawodnik();
+    f->GetRunda(0)->SetIdPrzeciwnika(99); // an opponent nobody is: not a complete pair
+    f->GetRunda(0)->SetNumerPary(2);
+    SPtrPara para;
+    EXPECT_EQ(turniej.GetNastepnaParaZawodnikow(0, -1, para), 0);
+    EXPECT_EQ(para.first, a);
+    EXPECT_EQ(turniej.GetNastepnaParaZawodnikow(0, 0, para), 1);
+    EXPECT_EQ(para.first, d);
+    EXPECT_EQ(para.second, c);
+    EXPECT_EQ(turniej.GetNastepnaParaZawodnikow(0, 1, para), -1);
+    EXPECT_EQ(turniej.GetNastepnaParaZawodnikow(0, -5, para), 0);
     turniej.GetMapaPartii().insert(QStringLiteral("0_3_2"), QStringLiteral("1. 32-28"));
     turniej.InitZeroGames(0);
     EXPECT_EQ(turniej.GetMapaPartii().keys(), (QStringList { "0_0_1", "0_3_2" }));
