@@ -109,6 +109,8 @@ public:
     // null. A negative round raises the invalid-argument exception.
     SOpcjeKojarzenia* GetOpcjeKojarzeniaRunda(int runda);
     int GetIloscOpcjiKojarzeniaRund() const { return static_cast<int>(m_opcjeKojarzeniaRundy.size()); }
+    // The per-round options as the tournament file stores them (the tournament owns them).
+    QList<SOpcjeKojarzenia*>& GetOpcjeKojarzeniaRund() { return m_opcjeKojarzeniaRundy; }
     void KopiujOpcjeKojarzeniaNaRunde(int runda);
 
     // --- pairs and the game map ---
