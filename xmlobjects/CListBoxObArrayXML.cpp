@@ -72,17 +72,14 @@ QString CListBoxObArrayXML::GetItemText(int index) const
     return IsValid(index) ? m_wpisy.at(index).tekst : QString();
 }
 
-CObject* CListBoxObArrayXML::GetItemData(int index) const
-{
-    return IsValid(index) ? m_wpisy.at(index).dane : nullptr;
-}
+CObject* CListBoxObArrayXML::GetItemData(int index) const { return IsValid(index) ? m_wpisy.at(index).dane : nullptr; }
 
 int CListBoxObArrayXML::AddItem(const QString& text, CObject* data, int index)
 {
     if (index < 0 || index > GetCount()) {
         index = GetCount();
     }
-    m_wpisy.insert(index, SWpis{text, data});
+    m_wpisy.insert(index, SWpis { text, data });
     if (m_zaznaczony >= index) {
         ++m_zaznaczony;
     }
@@ -110,10 +107,7 @@ void CListBoxObArrayXML::SetItemText(int index, const QString& text)
     }
 }
 
-void CListBoxObArrayXML::SelectItem(int index)
-{
-    m_zaznaczony = IsValid(index) ? index : -1;
-}
+void CListBoxObArrayXML::SelectItem(int index) { m_zaznaczony = IsValid(index) ? index : -1; }
 
 int CListBoxObArrayXML::UserAddItem(const QString& text)
 {
@@ -208,13 +202,9 @@ void CListBoxObArrayXML::OnAfterRenameItem(int index)
     Powiadom(eKOM_ZMIENIONO_TEKST, nullptr, index);
 }
 
-void CListBoxObArrayXML::OnAfterMoveItemUp(int /*index*/)
-{
-}
+void CListBoxObArrayXML::OnAfterMoveItemUp(int /*index*/) { }
 
-void CListBoxObArrayXML::OnAfterMoveItemDown(int /*index*/)
-{
-}
+void CListBoxObArrayXML::OnAfterMoveItemDown(int /*index*/) { }
 
 void CListBoxObArrayXML::Powiadom(EKomunikat message, CObject* item, int position)
 {

@@ -52,8 +52,8 @@ public:
     void SelectItem(int index);
 
     // The user's actions: each changes the list and calls the matching hook.
-    int UserAddItem(const QString& text);          // a new entry typed by the user
-    bool UserRemoveItem(int index);                // false when the hook refuses it
+    int UserAddItem(const QString& text); // a new entry typed by the user
+    bool UserRemoveItem(int index); // false when the hook refuses it
     void UserRenameItem(int index, const QString& text);
     bool UserMoveItemUp(int index);
     bool UserMoveItemDown(int index);

@@ -129,25 +129,16 @@ int CObArrayXML::UruchomEdytor(QVariant* /*value*/)
     return 0;
 }
 
-void CObArrayXML::SetNazwaWlasciwosci(const QString& name)
-{
-    m_objectXML.SetNazwaWlasciwosci(name);
-}
+void CObArrayXML::SetNazwaWlasciwosci(const QString& name) { m_objectXML.SetNazwaWlasciwosci(name); }
 
-QString CObArrayXML::GetNazwaWlasciwosci() const
-{
-    return m_objectXML.GetNazwaWlasciwosci();
-}
+QString CObArrayXML::GetNazwaWlasciwosci() const { return m_objectXML.GetNazwaWlasciwosci(); }
 
 QVariant CObArrayXML::GetWartoscWlasciwosci() const
 {
     return Text::Format(QStringLiteral("%s: %i"), Tessilo::Tekst(2002), GetSize());
 }
 
-bool CObArrayXML::CzyWlasnyEdytor() const
-{
-    return m_klasaSkladowa != nullptr;
-}
+bool CObArrayXML::CzyWlasnyEdytor() const { return m_klasaSkladowa != nullptr; }
 
 bool CObArrayXML::ZapiszXML(const QString& path) const
 {

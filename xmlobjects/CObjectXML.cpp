@@ -47,44 +47,21 @@ int CObjectXML::UruchomEdytor()
     return 0;
 }
 
-bool CObjectXML::Weryfikuj(CVarXML* /*field*/, const QVariant& /*value*/)
-{
-    return true;
-}
+bool CObjectXML::Weryfikuj(CVarXML* /*field*/, const QVariant& /*value*/) { return true; }
 
-bool CObjectXML::CzyProstaWlasciwosc() const
-{
-    return false;
-}
+bool CObjectXML::CzyProstaWlasciwosc() const { return false; }
 
-bool CObjectXML::CzyListaWlasciwosci() const
-{
-    return false;
-}
+bool CObjectXML::CzyListaWlasciwosci() const { return false; }
 
-QString CObjectXML::GetNazwaWlasciwosci() const
-{
-    return m_nazwaWlasciwosci;
-}
+QString CObjectXML::GetNazwaWlasciwosci() const { return m_nazwaWlasciwosci; }
 
-void CObjectXML::SetNazwaWlasciwosci(const QString& name)
-{
-    m_nazwaWlasciwosci = name;
-}
+void CObjectXML::SetNazwaWlasciwosci(const QString& name) { m_nazwaWlasciwosci = name; }
 
-QVariant CObjectXML::GetWartoscWlasciwosci() const
-{
-    return QString();
-}
+QVariant CObjectXML::GetWartoscWlasciwosci() const { return QString(); }
 
-void CObjectXML::SetWartoscWlasciwosci(const QVariant& /*value*/)
-{
-}
+void CObjectXML::SetWartoscWlasciwosci(const QVariant& /*value*/) { }
 
-bool CObjectXML::CzyWlasnyEdytor() const
-{
-    return m_wlasnyEdytor;
-}
+bool CObjectXML::CzyWlasnyEdytor() const { return m_wlasnyEdytor; }
 
 CVarXML* CObjectXML::RejestrujPole(const char* name, void* variable, eTYP_ZMIENNEJ type)
 {

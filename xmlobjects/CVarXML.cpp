@@ -21,11 +21,7 @@ KX_IMPLEMENT_DYNCREATE(CVarXML, CObject)
 
 namespace {
 
-template<class T>
-T& Var(void* p)
-{
-    return *static_cast<T*>(p);
-}
+template <class T> T& Var(void* p) { return *static_cast<T*>(p); }
 
 // A grid date text: year at 0-3, month at 5-6, day at 8-9 and, when 'withTime' and the text
 // carries them, hours at 11-12 and minutes at 14-15 ("2024-03-07 14:30"). Components that are
@@ -138,8 +134,7 @@ void ReadDate(const TiXmlElement* element, CDateTimeValue& value, bool dateOnly)
 }
 
 // Items of a string or byte array: the first child named 'first' and every element after it.
-template<class F>
-void ForEachItem(const TiXmlElement* element, const char* first, F f)
+template <class F> void ForEachItem(const TiXmlElement* element, const char* first, F f)
 {
     for (const TiXmlElement* item = element->FirstChildElement(first); item != nullptr;
          item = item->NextSiblingElement()) {
@@ -328,10 +323,7 @@ bool CVarXML::UruchomEdytor(QVariant& value)
     return static_cast<CObArrayXML*>(m_zmienna)->UruchomEdytor(&value) == 1;
 }
 
-void CVarXML::ZapamietajWartoscDomyslna()
-{
-    m_wartoscDomyslna = WartoscZmiennej();
-}
+void CVarXML::ZapamietajWartoscDomyslna() { m_wartoscDomyslna = WartoscZmiennej(); }
 
 void CVarXML::PrzywrocWartoscDomyslna()
 {

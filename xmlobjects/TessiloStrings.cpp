@@ -2,8 +2,6 @@
 
 #include "framework/resources/CResourceRegistry.h"
 
-namespace Tessilo {
-
 namespace {
 
 struct SText
@@ -13,22 +11,24 @@ struct SText
 };
 
 constexpr SText kTexts[] = {
-    {2000, "Property name"},
-    {2001, "Value"},
-    {2002, "Elements count"},
-    {2003, "All files"},
-    {2004, "Wrong date"},
-    {2005, "Yes"},
-    {2006, "No"},
-    {2007, "Read from file"},
-    {2008, "Write to file"},
-    {2009, "Other"},
-    {2010, "Default"},
-    {2011, "Font"},
-    {2012, "Unable to open file %s."},
+    { 2000, "Property name" },
+    { 2001, "Value" },
+    { 2002, "Elements count" },
+    { 2003, "All files" },
+    { 2004, "Wrong date" },
+    { 2005, "Yes" },
+    { 2006, "No" },
+    { 2007, "Read from file" },
+    { 2008, "Write to file" },
+    { 2009, "Other" },
+    { 2010, "Default" },
+    { 2011, "Font" },
+    { 2012, "Unable to open file %s." },
 };
 
 } // namespace
+
+namespace Tessilo {
 
 QString Tekst(int id)
 {

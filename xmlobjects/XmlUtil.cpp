@@ -17,18 +17,13 @@
 
 #include <locale.h>
 
-namespace XmlUtil {
-
 namespace {
 
 // Deepest element nesting a file may have. Our files nest a handful of levels; the XML
 // library parses recursively, so a hostile file nested thousands deep would exhaust the stack.
 constexpr int kMaxDepth = 1000;
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Upper bound of the element nesting of the text, without parsing it: opening tags count one
 // up, closing and empty tags one down; declarations, comments and instructions are passed
@@ -68,6 +63,8 @@ locale_t CLocale()
 }
 
 } // namespace
+
+namespace XmlUtil {
 
 int ToInt(const char* text)
 {
@@ -209,10 +206,7 @@ bool SaveDocument(const QString& path, const TiXmlDocument& document)
     return file.commit();
 }
 
-QByteArray ClassName(const CObject& object)
-{
-    return QByteArray(object.GetRuntimeClass()->m_className);
-}
+QByteArray ClassName(const CObject& object) { return QByteArray(object.GetRuntimeClass()->m_className); }
 
 void ReportUnreadable(const QString& path)
 {

@@ -22,13 +22,13 @@ protected:
     void SetUp() override
     {
         CStrLoc::s_zywe = 0;
-        for (const char* name : {"a", "b", "c"}) {
+        for (const char* name : { "a", "b", "c" }) {
             auto* item = new CStrLoc;
             item->SetNazwaWlasciwosci(QString::fromLatin1(name));
             m_array.Add(item);
         }
         m_list.SetOdbiorca([this](CListBoxObArrayXML::EKomunikat m, CObject* item, int position) {
-            m_notices.push_back({m, item, position});
+            m_notices.push_back({ m, item, position });
         });
         m_list.SetObArray(&m_array);
     }
@@ -48,7 +48,7 @@ protected:
         return names;
     }
 
-    CObArrayXML m_array{KX_RUNTIME_CLASS(CStrLoc)};
+    CObArrayXML m_array { KX_RUNTIME_CLASS(CStrLoc) };
     CListBoxObArrayXML m_list;
     std::vector<SNotice> m_notices;
 };
@@ -88,7 +88,7 @@ TEST_F(CListBoxObArrayXMLTest, AddingAnEntryCreatesANamedItemAtOnce)
 TEST_F(CListBoxObArrayXMLTest, RenamingRenamesTheItem)
 {
     m_list.UserRenameItem(0, QStringLiteral("first"));
-    EXPECT_EQ(Names(), (QStringList{QStringLiteral("first"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(Names(), (QStringList { QStringLiteral("first"), QStringLiteral("b"), QStringLiteral("c") }));
     ASSERT_EQ(m_notices.size(), 1u);
     EXPECT_EQ(m_notices[0].message, CListBoxObArrayXML::eKOM_ZMIENIONO_TEKST);
     EXPECT_EQ(m_notices[0].position, 0);
@@ -99,7 +99,7 @@ TEST_F(CListBoxObArrayXMLTest, RemovalsAndMovesReachTheArrayOnWriteBack)
     ASSERT_TRUE(m_list.UserRemoveItem(0));
     ASSERT_EQ(m_notices.size(), 1u);
     EXPECT_EQ(m_notices[0].item, nullptr); // the grid lets go of the item
-    EXPECT_EQ(m_array.GetSize(), 3);       // still there until the write-back
+    EXPECT_EQ(m_array.GetSize(), 3); // still there until the write-back
     EXPECT_EQ(CStrLoc::s_zywe, 3);
 
     ASSERT_TRUE(m_list.UserMoveItemUp(1)); // c before b
@@ -108,7 +108,7 @@ TEST_F(CListBoxObArrayXMLTest, RemovalsAndMovesReachTheArrayOnWriteBack)
     m_list.UserAddItem(QStringLiteral("d"));
 
     m_list.ZapiszZmianyDoObArrayXML();
-    EXPECT_EQ(Names(), (QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("d")}));
+    EXPECT_EQ(Names(), (QStringList { QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("d") }));
     EXPECT_EQ(CStrLoc::s_zywe, 3);
     // The item records were rebuilt in the new order.
     for (int i = 0; i < m_array.GetSize(); ++i) {

@@ -1,6 +1,7 @@
 #include "xmlobjects/CObArrayXML.h"
 
 #include "framework/core/CException.h"
+#include "framework/resources/CResourceRegistry.h"
 #include "xmlobjects/XmlUtil.h"
 #include "xmlobjects/tests/TestClasses.h"
 #include "xmlobjects/tests/TestSupport.h"
@@ -22,16 +23,14 @@ protected:
     }
 };
 
-CStrLoc* Item(const CObArrayXML& array, int index)
-{
-    return dynamic_cast<CStrLoc*>(array.GetAt(index));
-}
+CStrLoc* Item(const CObArrayXML& array, int index) { return dynamic_cast<CStrLoc*>(array.GetAt(index)); }
 
 void FillExample(CTestLokalizacja& language)
 {
     language.SetPropertyExpanded(true);
     language.loc_no = 24;
     language.loc_flag = QStringLiteral("GBR.png");
+    language.listVersion = 2;
     language.loc_list.Add(new CStrLoc(QStringLiteral("Round"), QStringLiteral("Runda")));
     auto* table = new CStrLoc(QStringLiteral("Table"), QStringLiteral("Stół"));
     table->SetPropertyExpanded(true);
@@ -68,6 +67,7 @@ TEST_F(CObArrayXMLTest, TheLanguageExampleIsWrittenAndRoundTripsByteForByte)
     CTestLokalizacja loaded;
     ASSERT_TRUE(loaded.WczytajXML(DataPath("Lokalizacja.xml")));
     EXPECT_EQ(loaded.loc_no, 24);
+    EXPECT_EQ(loaded.listVersion, 2);
     ASSERT_EQ(loaded.loc_list.GetSize(), 2);
     EXPECT_EQ(Item(loaded.loc_list, 1)->str_tr, QStringLiteral("Stół"));
     EXPECT_TRUE(Item(loaded.loc_list, 1)->GetPropertyExpanded());
@@ -88,18 +88,19 @@ TEST_F(CObArrayXMLTest, ChildClassIsWrittenOnlyWhenSet)
 TEST_F(CObArrayXMLTest, LoadingSkipsItemsThatAreNotXmlObjects)
 {
     CObArrayXML array;
-    ReadFrom(array, "<a child_class='CStrLoc'>"
-                    "<junk/>"
-                    "<cobarray_item runtime_class='CStrLoc'><str_id value='one'/></cobarray_item>"
-                    "<cobarray_item runtime_class='CNoSuchClass'><str_id value='x'/></cobarray_item>"
-                    "<cobarray_item runtime_class='CTestZwykly'><str_id value='x'/></cobarray_item>"
-                    "<cobarray_item runtime_class=''/>"
-                    "<cobarray_item/>"
-                    "<other runtime_class='CStrLoc'><str_id value='two'/></other>"
-                    "<cobarray_item runtime_class='CObArrayXML' child_class='CStrLoc'>"
-                    "<cobarray_item runtime_class='CStrLoc'><str_id value='inner'/></cobarray_item>"
-                    "</cobarray_item>"
-                    "</a>");
+    ReadFrom(array,
+        "<a child_class='CStrLoc'>"
+        "<junk/>"
+        "<cobarray_item runtime_class='CStrLoc'><str_id value='one'/></cobarray_item>"
+        "<cobarray_item runtime_class='CNoSuchClass'><str_id value='x'/></cobarray_item>"
+        "<cobarray_item runtime_class='CTestZwykly'><str_id value='x'/></cobarray_item>"
+        "<cobarray_item runtime_class=''/>"
+        "<cobarray_item/>"
+        "<other runtime_class='CStrLoc'><str_id value='two'/></other>"
+        "<cobarray_item runtime_class='CObArrayXML' child_class='CStrLoc'>"
+        "<cobarray_item runtime_class='CStrLoc'><str_id value='inner'/></cobarray_item>"
+        "</cobarray_item>"
+        "</a>");
     EXPECT_EQ(array.GetKlasaSkladowa(), KX_RUNTIME_CLASS(CStrLoc));
     ASSERT_EQ(array.GetSize(), 3);
     EXPECT_EQ(Item(array, 0)->str_id, QStringLiteral("one"));
@@ -150,6 +151,8 @@ TEST_F(CObArrayXMLTest, LoadAndCopyReplaceTheItemsAndDeleteTheOldOnes)
         copy.Add(new CStrLoc);
         EXPECT_EQ(CStrLoc::s_zywe, 3);
         ASSERT_TRUE(copy.Kopiuj(&language.loc_list));
+        EXPECT_EQ(m_ui.WaitCursorCalls(), 1);
+        EXPECT_EQ(m_ui.WaitCursorDepth(), 0);
         EXPECT_EQ(CStrLoc::s_zywe, 4);
         ASSERT_EQ(copy.GetSize(), 2);
         EXPECT_NE(copy.GetAt(0), language.loc_list.GetAt(0));
@@ -211,6 +214,10 @@ TEST_F(CObArrayXMLTest, ItemRecordsFollowTheItems)
     array.RemoveAt(1);
     EXPECT_EQ(array.GetVarXML(1)->GetPtr(), nested);
     EXPECT_EQ(array.GetWartoscWlasciwosci(), QVariant(QStringLiteral("Elements count: 2")));
+    // The program's own string of that id takes precedence over the library's.
+    CResourceRegistry::Instance().AddString(2002, QStringLiteral("Liczba elementów"));
+    EXPECT_EQ(array.GetWartoscWlasciwosci(), QVariant(QStringLiteral("Liczba elementów: 2")));
+    CResourceRegistry::Instance().Clear();
 
     array.UsunWszystkieElementy();
     delete plain;
@@ -256,8 +263,9 @@ TEST_F(CObArrayXMLTest, FileForms)
     EXPECT_FALSE(loaded.WczytajXML(Scratch("other.xml")));
     EXPECT_EQ(loaded.GetSize(), 1);
     EXPECT_FALSE(loaded.WczytajXML(Scratch("missing.xml")));
-    EXPECT_EQ(Messages(), (QStringList{QStringLiteral("unexpected file format in file: ") + Scratch("other.xml"),
-                                       QStringLiteral("Unable to open file: ") + Scratch("missing.xml")}));
+    EXPECT_EQ(Messages(),
+        (QStringList { QStringLiteral("unexpected file format in file: ") + Scratch("other.xml"),
+            QStringLiteral("Unable to open file: ") + Scratch("missing.xml") }));
     EXPECT_EQ(CStrLoc::s_zywe, 2);
     array.UsunWszystkieElementy();
     loaded.UsunWszystkieElementy();
@@ -283,7 +291,7 @@ TEST_F(CObArrayXMLTest, CopyBetweenArrayClassesFailsAndKeepsTheItems)
     EXPECT_FALSE(target.Kopiuj(&source));
     EXPECT_EQ(target.GetSize(), 1);
     EXPECT_EQ(CStrLoc::s_zywe, 2);
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("unexpected file format in file: cobarrayxmltmpcpy.xml")});
+    EXPECT_EQ(Messages(), QStringList { QStringLiteral("unexpected file format in file: cobarrayxmltmpcpy.xml") });
     source.UsunWszystkieElementy();
     target.UsunWszystkieElementy();
 }

@@ -124,7 +124,7 @@ TEST_F(CObjectXMLTest, CopyBetweenClassesFailsAndLeavesTheTargetUnchanged)
     CTestInnaKlasa target;
     EXPECT_FALSE(target.Kopiuj(&source));
     EXPECT_EQ(target.size, 1);
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("unexpected file format in file: cobjectxmltmpcpy.xml")});
+    EXPECT_EQ(Messages(), QStringList { QStringLiteral("unexpected file format in file: cobjectxmltmpcpy.xml") });
 }
 
 TEST_F(CObjectXMLTest, WrittenForms)
@@ -136,17 +136,17 @@ TEST_F(CObjectXMLTest, WrittenForms)
         const char* expected; // a line of the printed element
     };
     const Case cases[] = {
-        {"float six decimals", [](auto& o) { o.floatValue = 1.5f; }, "<float_value value=\"1.500000\" />"},
-        {"negative float", [](auto& o) { o.floatValue = -0.25f; }, "<float_value value=\"-0.250000\" />"},
-        {"short", [](auto& o) { o.shortValue = -5; }, "<short_value value=\"-5\" />"},
-        {"unsigned short", [](auto& o) { o.ushortValue = 40000; }, "<ushort_value value=\"40000\" />"},
-        {"char as a number", [](auto& o) { o.charValue = -128; }, "<char_value value=\"-128\" />"},
-        {"colour top bit", [](auto& o) { o.colour = 0xFFFFFFFF; }, "<colour value=\"-1\" />"},
-        {"invalid date", [](auto& o) { o.dateTime.SetStatus(CDateTimeValue::Status::Invalid); },
-         "<date_time year=\"-1\" month=\"-1\" day=\"-1\" hour=\"-1\" min=\"-1\" sec=\"-1\" />"},
-        {"null date", [](auto& o) { o.date.SetStatus(CDateTimeValue::Status::Null); },
-         "<date year=\"-1\" month=\"-1\" day=\"-1\" hour=\"-1\" min=\"-1\" sec=\"-1\" />"},
-        {"empty string array", [](auto& o) { o.strings.clear(); }, "<strings />"},
+        { "float six decimals", [](auto& o) { o.floatValue = 1.5f; }, "<float_value value=\"1.500000\" />" },
+        { "negative float", [](auto& o) { o.floatValue = -0.25f; }, "<float_value value=\"-0.250000\" />" },
+        { "short", [](auto& o) { o.shortValue = -5; }, "<short_value value=\"-5\" />" },
+        { "unsigned short", [](auto& o) { o.ushortValue = 40000; }, "<ushort_value value=\"40000\" />" },
+        { "char as a number", [](auto& o) { o.charValue = -128; }, "<char_value value=\"-128\" />" },
+        { "colour top bit", [](auto& o) { o.colour = 0xFFFFFFFF; }, "<colour value=\"-1\" />" },
+        { "invalid date", [](auto& o) { o.dateTime.SetStatus(CDateTimeValue::Status::Invalid); },
+            "<date_time year=\"-1\" month=\"-1\" day=\"-1\" hour=\"-1\" min=\"-1\" sec=\"-1\" />" },
+        { "null date", [](auto& o) { o.date.SetStatus(CDateTimeValue::Status::Null); },
+            "<date year=\"-1\" month=\"-1\" day=\"-1\" hour=\"-1\" min=\"-1\" sec=\"-1\" />" },
+        { "empty string array", [](auto& o) { o.strings.clear(); }, "<strings />" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,20 +171,20 @@ TEST_F(CObjectXMLTest, AnObjectWithoutFieldsWritesOnlyItsFlag)
 TEST_F(CObjectXMLTest, LoadingIsTolerant)
 {
     CTestWszystkiePola object;
-    object.strings = {QStringLiteral("kept")};
+    object.strings = { QStringLiteral("kept") };
     ReadFrom(object,
-             "<o>"
-             "<unknown value='1'/>"
-             "<int_value value='17'/><int_value value='18'/>" // first one wins
-             "<strings><cstring value='a'/><other value='b'/></strings>"
-             "<bytes><byte value='1'/><byte/><byte value='258'/></bytes>"
-             "</o>");
+        "<o>"
+        "<unknown value='1'/>"
+        "<int_value value='17'/><int_value value='18'/>" // first one wins
+        "<strings><cstring value='a'/><other value='b'/></strings>"
+        "<bytes><byte value='1'/><byte/><byte value='258'/></bytes>"
+        "</o>");
     EXPECT_EQ(object.intValue, 17);
     EXPECT_FALSE(object.GetPropertyExpanded()); // no "prop_exp": unchanged
-    EXPECT_EQ(object.shortValue, 0);            // missing elements keep their values
+    EXPECT_EQ(object.shortValue, 0); // missing elements keep their values
     EXPECT_EQ(object.nested.label, QStringLiteral("inner"));
     // String and byte arrays are appended to; every element from the first item on is an item.
-    EXPECT_EQ(object.strings, (QStringList{QStringLiteral("kept"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(object.strings, (QStringList { QStringLiteral("kept"), QStringLiteral("a"), QStringLiteral("b") }));
     EXPECT_EQ(object.bytes, QByteArray("\x01\x02", 2));
 }
 
@@ -194,8 +194,8 @@ TEST_F(CObjectXMLTest, ElementsWithoutValueLeaveMembersUnchanged)
     object.Wypelnij();
     const CDateTimeValue dateTime = object.dateTime;
     ReadFrom(object,
-             "<o><int_value/><short_value/><ushort_value/><float_value/><bool_value/><text/>"
-             "<date_time year='2000' month='1'/><colour/><own_editor/><path/><choice/><date/><char_value/></o>");
+        "<o><int_value/><short_value/><ushort_value/><float_value/><bool_value/><text/>"
+        "<date_time year='2000' month='1'/><colour/><own_editor/><path/><choice/><date/><char_value/></o>");
     EXPECT_EQ(object.intValue, -123456);
     EXPECT_EQ(object.shortValue, -5);
     EXPECT_EQ(object.ushortValue, 65535);
@@ -220,32 +220,32 @@ TEST_F(CObjectXMLTest, ReadValues)
         std::function<bool(const CTestWszystkiePola&)> check;
     };
     const Case cases[] = {
-        {"<o><bool_value value='7'/></o>", [](const auto& o) { return o.boolValue; }},
-        {"<o><bool_value value='0'/></o>", [](const auto& o) { return !o.boolValue; }},
-        {"<o><int_value value=' 12abc'/></o>", [](const auto& o) { return o.intValue == 12; }},
-        {"<o><int_value value='abc'/></o>", [](const auto& o) { return o.intValue == 0; }},
-        {"<o><short_value value='70000'/></o>", [](const auto& o) { return o.shortValue == 4464; }},
-        {"<o><ushort_value value='-1'/></o>", [](const auto& o) { return o.ushortValue == 65535; }},
-        {"<o><char_value value='300'/></o>", [](const auto& o) { return o.charValue == 44; }},
-        {"<o><float_value value='2.5e1x'/></o>", [](const auto& o) { return o.floatValue == 25.0f; }},
-        {"<o><float_value value='1e300'/></o>", [](const auto& o) { return o.floatValue > 3.0e38f; }},
-        {"<o><colour value='-1'/></o>", [](const auto& o) { return o.colour == 0xFFFFFFFFu; }},
-        {"<o><text value='a&amp;b &#x41;\xc5\xbc'/></o>",
-         [](const auto& o) { return o.text == QStringLiteral("a&b Aż"); }},
-        {"<o><date_time year='-1' month='-1' day='-1' hour='-1' min='-1' sec='-1'/></o>",
-         [](const auto& o) { return o.dateTime.GetStatus() == CDateTimeValue::Status::Invalid; }},
-        {"<o><date_time year='2024' month='2' day='30' hour='0' min='0' sec='0'/></o>",
-         [](const auto& o) { return o.dateTime.GetStatus() == CDateTimeValue::Status::Invalid; }},
-        {"<o><date year='2024' month='2' day='29' hour='13' min='5' sec='1'/></o>",
-         [](const auto& o) {
-             return o.date.GetStatus() == CDateTimeValue::Status::Valid && o.date.GetDay() == 29
-                 && o.date.GetHour() == 0;
-         }},
-        {"<o><font face_name='An extremely long face name, longer than any record holds' height='-11'/></o>",
-         [](const auto& o) {
-             return o.font.lfFaceName == QStringLiteral("An extremely long face name, lo") && o.font.lfHeight == -11
-                 && o.font.lfWeight == 0;
-         }},
+        { "<o><bool_value value='7'/></o>", [](const auto& o) { return o.boolValue; } },
+        { "<o><bool_value value='0'/></o>", [](const auto& o) { return !o.boolValue; } },
+        { "<o><int_value value=' 12abc'/></o>", [](const auto& o) { return o.intValue == 12; } },
+        { "<o><int_value value='abc'/></o>", [](const auto& o) { return o.intValue == 0; } },
+        { "<o><short_value value='70000'/></o>", [](const auto& o) { return o.shortValue == 4464; } },
+        { "<o><ushort_value value='-1'/></o>", [](const auto& o) { return o.ushortValue == 65535; } },
+        { "<o><char_value value='300'/></o>", [](const auto& o) { return o.charValue == 44; } },
+        { "<o><float_value value='2.5e1x'/></o>", [](const auto& o) { return o.floatValue == 25.0f; } },
+        { "<o><float_value value='1e300'/></o>", [](const auto& o) { return o.floatValue > 3.0e38f; } },
+        { "<o><colour value='-1'/></o>", [](const auto& o) { return o.colour == 0xFFFFFFFFu; } },
+        { "<o><text value='a&amp;b &#x41;\xc5\xbc'/></o>",
+            [](const auto& o) { return o.text == QStringLiteral("a&b Aż"); } },
+        { "<o><date_time year='-1' month='-1' day='-1' hour='-1' min='-1' sec='-1'/></o>",
+            [](const auto& o) { return o.dateTime.GetStatus() == CDateTimeValue::Status::Invalid; } },
+        { "<o><date_time year='2024' month='2' day='30' hour='0' min='0' sec='0'/></o>",
+            [](const auto& o) { return o.dateTime.GetStatus() == CDateTimeValue::Status::Invalid; } },
+        { "<o><date year='2024' month='2' day='29' hour='13' min='5' sec='1'/></o>",
+            [](const auto& o) {
+                return o.date.GetStatus() == CDateTimeValue::Status::Valid && o.date.GetDay() == 29
+                    && o.date.GetHour() == 0;
+            } },
+        { "<o><font face_name='An extremely long face name, longer than any record holds' height='-11'/></o>",
+            [](const auto& o) {
+                return o.font.lfFaceName == QStringLiteral("An extremely long face name, lo") && o.font.lfHeight == -11
+                    && o.font.lfWeight == 0;
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -262,7 +262,7 @@ class CTestShort : public CObjectXML
 {
 public:
     CTestShort() { RejestrujPole("s", &pair[0], eTYP_SHORT); }
-    short pair[2] = {0, 0x5A5A};
+    short pair[2] = { 0, 0x5A5A };
 };
 
 // Two fields under one name.
@@ -295,8 +295,8 @@ TEST_F(CObjectXMLTest, ShortFieldTouchesOnlyItsTwoBytes)
 TEST_F(CObjectXMLTest, RepeatedNamesWriteTwiceAndReadTheFirst)
 {
     CTestDwaRazy object;
-    EXPECT_EQ(Printed(object),
-              QByteArray("<o prop_exp=\"0\">\n    <same value=\"1\" />\n    <same value=\"2\" />\n</o>\n"));
+    EXPECT_EQ(
+        Printed(object), QByteArray("<o prop_exp=\"0\">\n    <same value=\"1\" />\n    <same value=\"2\" />\n</o>\n"));
     ReadFrom(object, "<o><same value='5'/><same value='6'/></o>");
     EXPECT_EQ(object.a, 5);
     EXPECT_EQ(object.b, 5);
@@ -315,15 +315,15 @@ TEST_F(CObjectXMLTest, BadFilesGiveAMessageAndLeaveTheObjectUnchanged)
         const char* message;
     };
     const Case cases[] = {
-        {"missing.xml", QByteArray(), "Unable to open file: "},
-        {"empty.xml", QByteArray(""), "Unable to open file: "},
-        {"text.xml", QByteArray("not xml at all"), "Unable to open file: "},
-        {"truncated.xml", QByteArray("<CTestZagniezdzony prop_exp=\"1\"><size value=\"3\" />"),
-         "Unable to open file: "},
-        {"binary.xml", QByteArray("\x00\xff\xfe<\x01", 5), "Unable to open file: "},
-        {"deep.xml", deep, "Unable to open file: "},
-        {"other.xml", QByteArray("<CTestInnaKlasa prop_exp=\"1\"><size value=\"3\" /></CTestInnaKlasa>"),
-         "unexpected file format in file: "},
+        { "missing.xml", QByteArray(), "Unable to open file: " },
+        { "empty.xml", QByteArray(""), "Unable to open file: " },
+        { "text.xml", QByteArray("not xml at all"), "Unable to open file: " },
+        { "truncated.xml", QByteArray("<CTestZagniezdzony prop_exp=\"1\"><size value=\"3\" />"),
+            "Unable to open file: " },
+        { "binary.xml", QByteArray("\x00\xff\xfe<\x01", 5), "Unable to open file: " },
+        { "deep.xml", deep, "Unable to open file: " },
+        { "other.xml", QByteArray("<CTestInnaKlasa prop_exp=\"1\"><size value=\"3\" /></CTestInnaKlasa>"),
+            "unexpected file format in file: " },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -337,20 +337,21 @@ TEST_F(CObjectXMLTest, BadFilesGiveAMessageAndLeaveTheObjectUnchanged)
         EXPECT_FALSE(object.WczytajXML(path));
         EXPECT_EQ(object.size, 42);
         EXPECT_FALSE(object.GetPropertyExpanded());
-        EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.message) + path});
+        EXPECT_EQ(Messages(), QStringList { QString::fromLatin1(c.message) + path });
     }
     // A folder is not a file.
     m_ui.ClearLog();
     CTestZagniezdzony object;
     EXPECT_FALSE(object.WczytajXML(m_dir.path()));
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Unable to open file: ") + m_dir.path()});
+    EXPECT_EQ(Messages(), QStringList { QStringLiteral("Unable to open file: ") + m_dir.path() });
 }
 
 TEST_F(CObjectXMLTest, FindsItsElementAmongOthersAtTheTop)
 {
-    ASSERT_TRUE(WriteBytes(Scratch("two.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- c -->\r\n"
-                                                "<CTestInnaKlasa/>\r\n<CTestZagniezdzony><size value=\"3\"/>"
-                                                "<label value=\"\xc5\xbc\"/></CTestZagniezdzony>"));
+    ASSERT_TRUE(WriteBytes(Scratch("two.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- c -->\r\n"
+        "<CTestInnaKlasa/>\r\n<CTestZagniezdzony><size value=\"3\"/>"
+        "<label value=\"\xc5\xbc\"/></CTestZagniezdzony>"));
     CTestZagniezdzony object;
     ASSERT_TRUE(object.WczytajXML(Scratch("two.xml")));
     EXPECT_EQ(object.size, 3);
@@ -416,22 +417,22 @@ TEST_F(CObjectXMLTest, GridValues)
         QVariant expected;
     };
     const Get gets[] = {
-        {"int_value", QVariant(-123456)},
-        {"short_value", QVariant::fromValue<short>(-5)},
-        {"ushort_value", QVariant::fromValue<unsigned short>(65535)},
-        {"float_value", QVariant(1.5f)},
-        {"bool_value", QVariant(true)},
-        {"text", QVariant(QStringLiteral("Zażółć <gęślą> & jaźń"))},
-        {"nested", QVariant(QString())},
-        {"date_time", QVariant(QDateTime(QDate(2024, 3, 7), QTime(14, 30, 15)))},
-        {"strings", QVariant(QString())},
-        {"array", QVariant(QStringLiteral("Elements count: 1"))},
-        {"bytes", QVariant(QString())},
-        {"colour", QVariant::fromValue<quint32>(0x0D006A)},
-        {"font", QVariant(QString())},
-        {"choice", QVariant(QStringLiteral("two"))},
-        {"date", QVariant(QDateTime(QDate(2023, 12, 31), QTime(0, 0)))},
-        {"char_value", QVariant::fromValue<signed char>(-7)},
+        { "int_value", QVariant(-123456) },
+        { "short_value", QVariant::fromValue<short>(-5) },
+        { "ushort_value", QVariant::fromValue<unsigned short>(65535) },
+        { "float_value", QVariant(1.5f) },
+        { "bool_value", QVariant(true) },
+        { "text", QVariant(QStringLiteral("Zażółć <gęślą> & jaźń")) },
+        { "nested", QVariant(QString()) },
+        { "date_time", QVariant(QDateTime(QDate(2024, 3, 7), QTime(14, 30, 15))) },
+        { "strings", QVariant(QString()) },
+        { "array", QVariant(QStringLiteral("Elements count: 1")) },
+        { "bytes", QVariant(QString()) },
+        { "colour", QVariant::fromValue<quint32>(0x0D006A) },
+        { "font", QVariant(QString()) },
+        { "choice", QVariant(QStringLiteral("two")) },
+        { "date", QVariant(QDateTime(QDate(2023, 12, 31), QTime(0, 0))) },
+        { "char_value", QVariant::fromValue<signed char>(-7) },
     };
     for (const Get& g : gets) {
         SCOPED_TRACE(g.name);
@@ -487,7 +488,7 @@ TEST_F(CObjectXMLTest, RegisteredValuesAreTheDefaults)
     EXPECT_EQ(object.nested.size, 7); // nested objects restore their own
     EXPECT_EQ(object.nested.label, QStringLiteral("inner"));
     EXPECT_TRUE(object.strings.isEmpty());
-    EXPECT_TRUE(object.font == SLogFont{});
+    EXPECT_TRUE(object.font == SLogFont {});
     EXPECT_EQ(object.charValue, 0);
     EXPECT_TRUE(object.date == CDateTimeValue());
 }
@@ -502,7 +503,7 @@ TEST(CVarXML, FileMask)
     EXPECT_EQ(field.GetMaskaPlikow(), QStringLiteral("Schema file|*.sstx|All|*.*||"));
     field.UsunParametry();
     field.DodajParametr(2, QStringLiteral("c"));
-    EXPECT_EQ(field.GetListaParametrow(), (QStringList{QString(), QString(), QStringLiteral("c")}));
+    EXPECT_EQ(field.GetListaParametrow(), (QStringList { QString(), QString(), QStringLiteral("c") }));
     EXPECT_THROW(field.DodajParametr(-1, QString()), CInvalidArgumentException);
 }
 

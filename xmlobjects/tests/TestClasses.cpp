@@ -41,10 +41,7 @@ CTestWszystkiePola::CTestWszystkiePola()
     RejestrujPole("char_value", &charValue, eTYP_CHAR);
 }
 
-CTestWszystkiePola::~CTestWszystkiePola()
-{
-    array.UsunWszystkieElementy();
-}
+CTestWszystkiePola::~CTestWszystkiePola() { array.UsunWszystkieElementy(); }
 
 void CTestWszystkiePola::Wypelnij()
 {
@@ -58,7 +55,7 @@ void CTestWszystkiePola::Wypelnij()
     nested.size = 8;
     nested.label = QStringLiteral("nested \"quoted\"");
     dateTime.SetDateTime(2024, 3, 7, 14, 30, 15);
-    strings = {QStringLiteral("first"), QString(), QStringLiteral("third")};
+    strings = { QStringLiteral("first"), QString(), QStringLiteral("third") };
     auto* item = new CTestZagniezdzony;
     item->size = 3;
     item->label = QStringLiteral("item");
@@ -68,7 +65,7 @@ void CTestWszystkiePola::Wypelnij()
     colour = 0x0D006A;
     ownEditor = QStringLiteral("edited by owner");
     path = QStringLiteral("/home/arbiter/turniej.vaz");
-    font = SLogFont{};
+    font = SLogFont {};
     font.lfHeight = -13;
     font.lfWeight = 700;
     font.lfItalic = 1;
@@ -80,7 +77,7 @@ void CTestWszystkiePola::Wypelnij()
     font.lfFaceName = QStringLiteral("Arial CE");
     choice = 2;
     date.SetDate(2023, 12, 31);
-    recent = {QStringLiteral("/home/arbiter/a.vaz")};
+    recent = { QStringLiteral("/home/arbiter/a.vaz") };
     charValue = -7;
 }
 
@@ -101,10 +98,7 @@ CStrLoc::CStrLoc(const QString& id, const QString& translation)
     str_tr = translation;
 }
 
-CStrLoc::~CStrLoc()
-{
-    --s_zywe;
-}
+CStrLoc::~CStrLoc() { --s_zywe; }
 
 CTestLokalizacja::CTestLokalizacja()
     : loc_list(KX_RUNTIME_CLASS(CStrLoc))
@@ -112,22 +106,14 @@ CTestLokalizacja::CTestLokalizacja()
     RejestrujPole("loc_no", &loc_no, eTYP_LISTA_WYBORU);
     RejestrujPole("loc_flag", &loc_flag, eTYP_CSTRING);
     RejestrujPole("loc_list", &loc_list, eTYP_OBARRAYXML);
+    loc_list.RejestrujPole("version", &listVersion, eTYP_INT);
 }
 
-CTestLokalizacja::~CTestLokalizacja()
-{
-    loc_list.UsunWszystkieElementy();
-}
+CTestLokalizacja::~CTestLokalizacja() { loc_list.UsunWszystkieElementy(); }
 
-CTestInnaKlasa::CTestInnaKlasa()
-{
-    RejestrujPole("size", &size, eTYP_INT);
-}
+CTestInnaKlasa::CTestInnaKlasa() { RejestrujPole("size", &size, eTYP_INT); }
 
-CTestWlasnyPlik::CTestWlasnyPlik()
-{
-    RejestrujPole("value", &value, eTYP_INT);
-}
+CTestWlasnyPlik::CTestWlasnyPlik() { RejestrujPole("value", &value, eTYP_INT); }
 
 bool CTestWlasnyPlik::ZapiszXML(const QString& path)
 {
@@ -143,12 +129,6 @@ bool CTestWlasnyPlik::WczytajXML(const QString& path)
 
 int CTestZwykly::s_zywe = 0;
 
-CTestZwykly::CTestZwykly()
-{
-    ++s_zywe;
-}
+CTestZwykly::CTestZwykly() { ++s_zywe; }
 
-CTestZwykly::~CTestZwykly()
-{
-    --s_zywe;
-}
+CTestZwykly::~CTestZwykly() { --s_zywe; }

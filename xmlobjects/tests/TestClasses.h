@@ -73,7 +73,8 @@ public:
     bool local = false;
 };
 
-// A language: two fields and an array of translations, which it owns.
+// A language: two fields and an array of translations (with a field of its own); it owns the
+// translations.
 class CTestLokalizacja : public CObjectXML
 {
     KX_DECLARE_DYNCREATE(CTestLokalizacja)
@@ -85,6 +86,7 @@ public:
     int loc_no = 0;
     QString loc_flag;
     CObArrayXML loc_list;
+    int listVersion = 0; // a field of the array itself
 };
 
 // Same field as CTestZagniezdzony, other class: copies between the two must fail.

@@ -14,10 +14,7 @@
 
 #include <gtest/gtest.h>
 
-inline QString DataPath(const QString& name)
-{
-    return QStringLiteral(TEST_DATA_DIR "/") + name;
-}
+inline QString DataPath(const QString& name) { return QStringLiteral(TEST_DATA_DIR "/") + name; }
 
 inline QByteArray ReadBytes(const QString& path)
 {
