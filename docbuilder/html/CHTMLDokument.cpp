@@ -3,6 +3,7 @@
 #include "docbuilder/html/JsText.h"
 #include "docbuilder/text/FileHelpers.h"
 #include "docbuilder/text/TextHelpers.h"
+#include "framework/ui/CWaitCursor.h"
 
 CHTMLDokument::CHTMLDokument(const QString& tytul)
     : m_tytul(tytul)
@@ -84,6 +85,7 @@ QString CHTMLDokument::GetHTML() const
 bool CHTMLDokument::ZapiszDoPliku(const QString& path) const
 {
     const QString html = GetHTML();
+    const CWaitCursor wait;
     if (!_ZapiszDoPliku(path, html, true, false, false)) {
         return false;
     }

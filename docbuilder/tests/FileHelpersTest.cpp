@@ -1,5 +1,7 @@
 #include "docbuilder/text/FileHelpers.h"
 
+#include "framework/ui/CRecordingUiServices.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,6 +108,8 @@ TEST(TextFiles, ReadingReturnsEveryLineFollowedByLineFeed)
 
 TEST(TextFiles, FailuresGiveFalse)
 {
+    CRecordingUiServices ui;
+    IUiServices::SetCurrent(&ui);
     QTemporaryDir dir;
     QString text = U("stale");
     EXPECT_FALSE(_WczytajZPliku(dir.filePath(U("missing.txt")), text));
@@ -124,6 +128,19 @@ TEST(TextFiles, FailuresGiveFalse)
         EXPECT_FALSE(_ZapiszDoPliku(U("/dev/full"), U("abc"), true, false, false));
         EXPECT_FALSE(_ZapiszDoPliku(U("/dev/full"), U("abc"), false, false, false));
     }
+    IUiServices::SetCurrent(nullptr);
+
+    // A file that cannot be opened for writing is reported by the result alone; reading
+    // failures and failed writes are shown.
+    QStringList shown;
+    for (const SShownMessage& message : ui.Messages()) {
+        shown << message.text;
+    }
+    QStringList expected{U("Unable to open file: ") + dir.filePath(U("missing.txt")), U("Unable to open file: ") + dir.path()};
+    if (QFile::exists(U("/dev/full"))) {
+        expected << U("Unable to save file: /dev/full") << U("Unable to save file: /dev/full");
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 TEST(TextFiles, FailedOverwriteKeepsTheOldFile)

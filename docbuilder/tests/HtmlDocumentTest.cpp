@@ -1,5 +1,6 @@
 #include "docbuilder/html/CHTMLDokument.h"
 #include "docbuilder/html/CHTMLTabela.h"
+#include "framework/ui/CRecordingUiServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +98,13 @@ TEST(CHTMLDokument, SavingWritesCompanionFiles)
 
     CHTMLDokument index(U("Index"));
     index.SetBody(new CHTMLObject(U("i")));
-    ASSERT_TRUE(index.ZapiszDoPliku(folder + U("index.html")));
+    CRecordingUiServices ui;
+    IUiServices::SetCurrent(&ui);
+    const bool saved = index.ZapiszDoPliku(folder + U("index.html"));
+    IUiServices::SetCurrent(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ui.WaitCursorCalls(), 1);
+    EXPECT_EQ(ui.WaitCursorDepth(), 0);
     EXPECT_EQ(ReadText(folder + U("index.html")), U("\xEF\xBB\xBF") + index.GetHTML().replace(U("\n"), U("\r\n")));
     EXPECT_EQ(ReadText(folder + U("main.js")), U("\xEF\xBB\xBF"));  // written even when empty
     EXPECT_FALSE(QFile::exists(folder + U("translate.js")));

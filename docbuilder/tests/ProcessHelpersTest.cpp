@@ -1,5 +1,7 @@
 #include "docbuilder/text/ProcessHelpers.h"
 
+#include "framework/ui/CRecordingUiServices.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,6 +107,11 @@ TEST(WinExec, StartsWaitsAndEndsAtTimeOut)
     const QString sleeper = MakeScript(dir, "sleep.sh", "exec sleep 600\n");
     EXPECT_TRUE(_WinExec(sleeper, QByteArray(), 200));
 
+    CRecordingUiServices ui;
+    IUiServices::SetCurrent(&ui);
     EXPECT_FALSE(_WinExec(U("/nonexistent/program"), QByteArray(), 100));
     EXPECT_FALSE(_WinExec(script, QByteArray(300, 'x'), 100));  // command line too long
+    IUiServices::SetCurrent(nullptr);
+    ASSERT_EQ(ui.Messages().size(), 2);
+    EXPECT_EQ(ui.Messages().at(0).text, U("ERROR: CreateProcess failed!"));
 }

@@ -1,6 +1,7 @@
+#include "docbuilder/text/StringTable.h"
 #include "docbuilder/text/TextHelpers.h"
-
 #include "framework/core/CException.h"
+#include "framework/resources/CResourceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +136,15 @@ TEST(TextHelpers, RegexpSearchCopesWithLongTexts)
 {
     const QString text = U("[Event \"") + QString(200000, QLatin1Char('x')) + U("\"]");
     EXPECT_EQ(RegexpSearch(text, "Event\\s\"([^\"]*)\"").size(), 200000);
+}
+
+TEST(StringTable, TextsOfTheResourceLibrary)
+{
+    CResourceRegistry::Instance().AddString(990001, U("Unable to read %s."));
+    CResourceRegistry::Instance().AddString(990002, U("Round %i"));
+    EXPECT_EQ(Pindrel::Tl(990001), U("Unable to read %s."));
+    EXPECT_EQ(Pindrel::Tl(990001, U("a%sb")), U("Unable to read a%sb."));
+    EXPECT_EQ(Pindrel::Tl(990002, U("x")), U("Round x"));  // a mismatched format stays harmless
+    EXPECT_EQ(Pindrel::Tl(990003), QString());
+    EXPECT_EQ(Pindrel::Tl(990003, U("x")), QString());
 }

@@ -1,5 +1,7 @@
 #include "docbuilder/text/ErrorReport.h"
 
+#include "framework/ui/IUiServices.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -11,7 +13,7 @@ void ReportError(const QString& text)
     if (app == nullptr || QThread::currentThread() != app->thread()) {
         return;
     }
-    qWarning("%s", qPrintable(text));
+    IUiServices::Current().MessageBox(text);
 }
 
 } // namespace Pindrel::Detail

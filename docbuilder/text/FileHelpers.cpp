@@ -2,6 +2,7 @@
 
 #include "docbuilder/text/ErrorReport.h"
 #include "framework/text/CodePage.h"
+#include "framework/text/Format.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ bool Overwrite(const QString& path, const QByteArray& bytes)
         const bool ok = WriteAll(file, bytes);
         file.close();
         if (!ok || file.error() != QFileDevice::NoError) {
-            Pindrel::Detail::ReportError(QStringLiteral("Unable to save file: %1").arg(path));
+            Pindrel::Detail::ReportError(Text::Format(QStringLiteral("Unable to save file: %s"), path));
             return false;
         }
         return true;
@@ -60,7 +61,7 @@ bool Overwrite(const QString& path, const QByteArray& bytes)
     }
     if (!WriteAll(file, bytes) || !file.commit()) {
         file.cancelWriting();
-        Pindrel::Detail::ReportError(QStringLiteral("Unable to save file: %1").arg(path));
+        Pindrel::Detail::ReportError(Text::Format(QStringLiteral("Unable to save file: %s"), path));
         return false;
     }
     return true;
@@ -79,7 +80,7 @@ bool Append(const QString& path, const QByteArray& bytes, bool withBomWhenEmpty)
     const bool ok = WriteAll(file, data);
     file.close();
     if (!ok || file.error() != QFileDevice::NoError) {
-        Pindrel::Detail::ReportError(QStringLiteral("Unable to save file: %1").arg(path));
+        Pindrel::Detail::ReportError(Text::Format(QStringLiteral("Unable to save file: %s"), path));
         return false;
     }
     return true;
@@ -124,12 +125,12 @@ bool _WczytajZPliku(const QString& path, QString& text, bool unused)
     text.clear();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        Pindrel::Detail::ReportError(QStringLiteral("Unable to open file: %1").arg(path));
+        Pindrel::Detail::ReportError(Text::Format(QStringLiteral("Unable to open file: %s"), path));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        Pindrel::Detail::ReportError(QStringLiteral("Unable to open file: %1").arg(path));
+        Pindrel::Detail::ReportError(Text::Format(QStringLiteral("Unable to open file: %s"), path));
         return false;
     }
     const QString content = Decode(bytes);
