@@ -20,3 +20,8 @@ CFormatException::CFormatException(const QString& message)
     : CException(message)
 {
 }
+
+CArchiveException::CArchiveException(const QString& message)
+    : CException(message)
+{
+}

@@ -1,7 +1,8 @@
 #pragma once
 
-// The platform's exceptions. Three kinds reach callers: an index outside an array, the end
-// of an archive's data, and data that cannot be what it claims to be (a bad format).
+// The platform's exceptions. The kinds that reach callers: an index outside an array, the end
+// of an archive's data, data that cannot be what it claims to be (a bad format), and an
+// archive that cannot do what it is asked (wrong direction, a device that refuses the bytes).
 
 #include <QString>
 
@@ -38,4 +39,11 @@ class CFormatException : public CException
 {
 public:
     explicit CFormatException(const QString& message = QStringLiteral("bad format"));
+};
+
+// An archive used against its direction, or whose device failed to take the written bytes.
+class CArchiveException : public CException
+{
+public:
+    explicit CArchiveException(const QString& message = QStringLiteral("archive error"));
 };
