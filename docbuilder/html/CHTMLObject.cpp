@@ -4,6 +4,8 @@
 
 #include <map>
 
+KX_IMPLEMENT_DYNCREATE(CHTMLObject, CObject)
+
 std::atomic<qint64> CHTMLObject::iLiczbaUtworzonychObjektow{0};
 std::atomic<qint64> CHTMLObject::iLiczbaZwolnionychObjektow{0};
 

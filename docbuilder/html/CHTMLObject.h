@@ -17,6 +17,7 @@
 // character reference at the end.
 
 #include "docbuilder/html/HtmlEnums.h"
+#include "framework/runtime/CObject.h"
 
 #include <QString>
 
@@ -24,13 +25,15 @@
 
 // Base of every HTML object, and a plain object whose HTML is a given text. Owned by the
 // container it is handed to, or by the caller when it is a root.
-class CHTMLObject
+class CHTMLObject : public CObject
 {
+    KX_DECLARE_DYNCREATE(CHTMLObject)
+
 public:
     CHTMLObject();
     // A plain object whose HTML is text, emitted verbatim.
     explicit CHTMLObject(const QString& text);
-    virtual ~CHTMLObject();
+    ~CHTMLObject() override;
 
     CHTMLObject(const CHTMLObject&) = delete;
     CHTMLObject& operator=(const CHTMLObject&) = delete;

@@ -10,6 +10,8 @@ QString Wrap(const char* tag, const QString& inner)
 
 } // namespace
 
+KX_IMPLEMENT_DYNCREATE(CHTMLTekst, CHTMLObject)
+
 CHTMLTekst::CHTMLTekst() = default;
 
 CHTMLTekst::CHTMLTekst(const QString& tekst, eWYROWNANIE wyrownanie, eSTYL_TEKSTU styl)

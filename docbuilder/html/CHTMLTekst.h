@@ -6,6 +6,8 @@
 // bold, italic, underline, subscript and superscript wrapped around the whole element.
 class CHTMLTekst : public CHTMLObject
 {
+    KX_DECLARE_DYNCREATE(CHTMLTekst)
+
 public:
     // Format flags.
     static constexpr quint32 kPogrubienie = 1;

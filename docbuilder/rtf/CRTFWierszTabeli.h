@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
+
 #include <QList>
 #include <QString>
 
 // The RTF text of one borderless table row, reused row after row: the column layout stays,
 // the cell texts are emptied each time the row is produced. Widths are in twips.
-class CRTFWierszTabeli
+class CRTFWierszTabeli : public CObject
 {
 public:
     // Column properties.
@@ -14,7 +16,7 @@ public:
     static constexpr quint8 kPogrubiona = 8;
 
     CRTFWierszTabeli() = default;
-    virtual ~CRTFWierszTabeli() = default;
+    ~CRTFWierszTabeli() override = default;
 
     int GetLiczbaKolumn() const { return static_cast<int>(m_wlasciwosci.size()); }
 

@@ -2,6 +2,7 @@
 #include "docbuilder/html/CHTMLObject.h"
 #include "docbuilder/html/CHTMLOdnosnik.h"
 #include "docbuilder/html/CHTMLTabela.h"
+#include "docbuilder/html/CHTMLTekst.h"
 
 #include <gtest/gtest.h>
 
@@ -104,4 +105,28 @@ TEST(CHTMLContent, HandingTheSameObjectAgainKeepsIt)
     table.SetElement(0, 0, content);
     EXPECT_EQ(table.GetElement(0, 0), content);
     EXPECT_EQ(table.GetHTML(), U("\n<table>\n<tr>\n<td>x</td></tr>\n</table>\n"));
+}
+
+TEST(CHTMLObject, RunTimeClasses)
+{
+    const CRuntimeClass* objectClass = CRuntimeClass::FromName(U("CHTMLObject"));
+    const CRuntimeClass* textClass = CRuntimeClass::FromName(U("CHTMLTekst"));
+    ASSERT_NE(objectClass, nullptr);
+    ASSERT_NE(textClass, nullptr);
+    EXPECT_EQ(objectClass, CHTMLObject::GetThisClass());
+    EXPECT_TRUE(textClass->IsDerivedFrom(objectClass));
+    EXPECT_EQ(objectClass->m_base, KX_RUNTIME_CLASS(CObject));
+
+    // Classes without a run-time class of their own report the base's.
+    CHTMLTabela table;
+    EXPECT_EQ(table.GetRuntimeClass(), objectClass);
+    EXPECT_EQ(CRuntimeClass::FromName(U("CHTMLTabela")), nullptr);
+
+    std::unique_ptr<CObject> created(textClass->CreateObject());
+    auto* text = dynamic_cast<CHTMLTekst*>(created.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(CHTMLObject::IsAlive(text, text->GetSerial()));
+    EXPECT_EQ(text->GetHTML(), U("<p></p>"));
+    std::unique_ptr<CObject> plain(objectClass->CreateObject());
+    EXPECT_TRUE(plain->IsKindOf(objectClass));
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "framework/runtime/CObject.h"
+
 #include <QString>
 #include <QStringList>
 
 // A zip file handled through the outside archiver "7za": listing, extracting one entry and
 // adding a file are each one run of it, judged from what it prints. The archiver is looked
 // up in the given program folder first, then on PATH. No file is held open between calls.
-class CZipArchive
+class CZipArchive : public CObject
 {
 public:
     enum eTYP_ARCHIWUM : int {
@@ -16,7 +18,7 @@ public:
 
     // folder: the folder that holds the archiver (the program folder).
     explicit CZipArchive(const QString& folderArchiwizatora);
-    virtual ~CZipArchive() = default;
+    ~CZipArchive() override = default;
 
     // Prepares the archive at path. False when path names no file (kind Nowe too: the path still
     // serves AddNewFile, which creates the archive). Nowe deletes the file (false when it cannot).
