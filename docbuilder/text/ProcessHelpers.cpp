@@ -4,7 +4,6 @@
 #include "docbuilder/text/FileHelpers.h"
 #include "framework/text/CodePage.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringDecoder>

@@ -4,7 +4,6 @@
 #include "docbuilder/text/ProcessHelpers.h"
 #include "framework/core/CException.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
