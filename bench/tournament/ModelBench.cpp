@@ -113,4 +113,3 @@ BENCHMARK(BM_ZapiszListeZawodnikow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WczytajListeZawodnikow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UstalKolejnoscPar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitZeroGames)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
