@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class CGeneratorLosowy;
+class CStatusKojarzenia;
 class CZawodnik;
 
 // A pair of players: the side with colour 1 first, the side with colour 2 second; either
@@ -47,6 +49,12 @@ public:
     // stay, and a player without a record there counts as pair number -1.
     void RozkojarzParyDo(int runda, int numerPary);
     void UstalParametryIloscioweZawodnikow();
+
+    // Pairs round R = last paired round + 1 by the Swiss system (tournament/pairing/).
+    // True when every player taking part is paired or has the bye. On false the round's
+    // records are as before the call. A null generator gives one seeded from the
+    // tournament, so the same data always pair the same way.
+    bool KojarzNastepnaRunde(CStatusKojarzenia* status, CGeneratorLosowy* generator = nullptr);
 
     // --- starting numbers ---
     void UstalNumeryStartowe();

@@ -74,6 +74,23 @@ public:
     void SortujWgKolejnosciPar(int runda);
     static int SortujKloejnoscPar(CZawodnik* a, CZawodnik* b);
 
+    // --- orders of the Swiss pairing (defined in tournament/pairing/) ---
+    // Pairing order of round R: higher pairing score, the two sort criteria of the current
+    // options, lower starting number.
+    void SortujDoKojarzenia(int runda);
+    static int SortujKojarzenie(CZawodnik* a, CZawodnik* b);
+    void SortujWgNumerowStartowych();
+    static int SortujNumeryStartowe(CZawodnik* a, CZawodnik* b);
+    // Fewest possible opponents first (with colours: fewest colour-fitting ones), players
+    // with none last; without colours ties go by the random key.
+    void SortujWgParametrowIlosciowych(bool kolor);
+    static int SortujParametryIlosciowe(CZawodnik* a, CZawodnik* b);
+    static int SortujParametryIloscioweZKolorem(CZawodnik* a, CZawodnik* b);
+    void SortujWgParamPolozenieWGrupiePkt(bool rosnaco);
+    // Sort criteria of the pairing order (tie-break codes; 0 none).
+    static int param1KryteriumSortowaniaKojarzenie;
+    static int param2KryteriumSortowaniaKojarzenie;
+
     // Round up to which the round-dependent comparators compute (one sort at a time).
     static int iParamNrRundy;
 

@@ -269,6 +269,50 @@ public:
     double GetWagaPozycjiWTabeliWynik() const { return m_wagaPozycjiWTabeliWynik; }
     void SetWagaPozycjiWTabeliWynik(double waga) { m_wagaPozycjiWTabeliWynik = waga; }
 
+    // --- pairing values of the Swiss engine (defined in tournament/pairing/) ---
+    // Clears the record of round R (a withdrawal from pairing stays) and computes the values.
+    void UstalParametryDoKojarzenia(int runda);
+    // Expected colour, pairing score and float history for pairing round R.
+    void ObliczParametryKojarzenia(int runda);
+    // Expected colour after rounds 0..r (-3..+3, negative when white is due); sets or
+    // clears the absolute flag.
+    eKOLOR_OCZEKIWANY GetKolorOczekiwany(int runda);
+    bool CzyKolorBezwzglednieOczekiwanyWarunkowy() const { return m_warunkowyKolorAbsolutny; }
+    // Colour of the k-th most recent played game (k = 0 the latest); none when fewer.
+    eKOLOR_BIEREK GetKolejnyKolorRev(int k) const;
+    // Float of round a: 0 none, 1 met a higher opponent, 2 met a lower one or had the bye.
+    int GetWspPrzeniesienia(int runda) const;
+    // No "+" (bye or forfeit won) in the rounds before R.
+    bool CzyMozePauzowac(int runda) const;
+    float GetSumaPunktowParametryDoKojarzenia(int runda) const;
+    float GetSolkoffPairing(int runda) const;
+    float GetBergerPairing(int runda) const;
+    QString GetKojarzenieKryteriumSortowania(int runda, eTIE_BREAK kryterium);
+    // Floats: R0 of the last round, R1 of the round before it.
+    void SetParamWspPrzeniesienia(int ostatnia, int poprzednia)
+    {
+        m_paramWspPrzeniesieniaR0 = ostatnia;
+        m_paramWspPrzeniesieniaR1 = poprzednia;
+    }
+    void SetParamSortRandomizer(int wartosc) { m_sortRandomizer = wartosc; }
+    bool GetParamWstepnieSkojarzony() const { return m_wstepnieSkojarzony; }
+    CZawodnik* GetParamWstepnieSkojarzonyPartner() const { return m_wstepnieSkojarzonyPartner; }
+    // Clearing the marker clears the partner.
+    void SetParamWstepnieSkojarzony(bool wlacz, CZawodnik* partner = nullptr)
+    {
+        m_wstepnieSkojarzony = wlacz;
+        m_wstepnieSkojarzonyPartner = wlacz ? partner : nullptr;
+        m_paramWstepnieSkojarzonyPrzeciwnik = wlacz && partner != nullptr ? partner->GetIdZawodnika() : 0;
+    }
+    // Puts another record in place of an existing round's record and hands the old one to
+    // the caller (the pairing keeps it to restore the round when it fails).
+    CDaneRundowe* PodmienRunde(int runda, CDaneRundowe* nowa);
+    // Deletes the records from the index on (records created by a failed pairing).
+    void ObetnijRundy(int ilosc);
+    // Row of the player in the pair matrix of the pairing running now; -1 outside it.
+    int GetParamIndeksKojarzenia() const { return m_paramIndeksKojarzenia; }
+    void SetParamIndeksKojarzenia(int indeks) { m_paramIndeksKojarzenia = indeks; }
+
     // Drops every reference to another player from this player's scratch lists.
     void ZapomnijZawodnika(const CZawodnik* inny);
 
@@ -315,6 +359,8 @@ private:
     int m_paramIndexGrupyPunktowej = 0;
     int m_paramWstepnieSkojarzonyPrzeciwnik = 0;
     bool m_warunkowyKolorAbsolutny = false;
+    CZawodnik* m_wstepnieSkojarzonyPartner = nullptr;
+    int m_paramIndeksKojarzenia = -1;
     CSortArray m_przeciwnicyPreferowani;
     int m_idZawodnika = 0;
     int m_rokUrodzenia = 0;

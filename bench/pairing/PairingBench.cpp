@@ -1,0 +1,72 @@
+// Pairs every round of a seeded 11-round Swiss tournament with random results (35 % wins
+// of white, 30 % draws, 35 % wins of black) and prints the time of each round's pairing and
+// the peak memory of the process. Run the sizes in ascending order: the peak only grows.
+
+#include "tournament/model/CListaZawodnikow.h"
+#include "tournament/model/CTurniej.h"
+#include "tournament/model/CZawodnik.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+constexpr int kRundy = 11;
+
+long SzczytPamieciKB()
+{
+    rusage uzycie {};
+    getrusage(RUSAGE_SELF, &uzycie);
+    return uzycie.ru_maxrss;
+}
+
+void Symulacja(benchmark::State& state)
+{
+    const int gracze = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        CTurniej turniej(false);
+        turniej.SetIloscRund(kRundy);
+        turniej.GetOpcjeKojarzenia().SetPole(SOpcjeKojarzenia::UWZGLEDNIAJ_KOLORY, 1);
+        std::mt19937 los(20261212u + static_cast<unsigned>(gracze));
+        for (int i = 0; i < gracze; ++i) {
+            CZawodnik* z = turniej.NowyZawodnik();
+            z->SetNumerStartowy(i + 1);
+            z->SetRankingLokalny(2400 - i);
+        }
+        CListaZawodnikow& lista = *turniej.GetListaZawodnikow();
+        double najdluzej = 0.0;
+        for (int r = 0; r < kRundy; ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            const bool ok = lista.KojarzNastepnaRunde(nullptr);
+            const double ms
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            najdluzej = std::max(najdluzej, ms);
+            std::printf("players %6d  round %2d  %s  %10.2f ms  peak %ld KB\n", gracze, r + 1, ok ? "ok  " : "FAIL", ms,
+                SzczytPamieciKB());
+            std::fflush(stdout);
+            for (CZawodnik* z : lista) {
+                CZawodnik* p = z->GetPrzeciwnik(r);
+                if (p == nullptr || z->GetKolorBierek(r) != KOLOR_BIALE) {
+                    continue;
+                }
+                const unsigned wynik = los() % 100;
+                const int punkty = wynik < 35 ? 2 : wynik < 65 ? 1 : 0;
+                const auto symbol = [](int pkt) {
+                    return pkt == 2 ? WYNIK_WYGRANA : pkt == 1 ? WYNIK_REMIS : WYNIK_PRZEGRANA;
+                };
+                z->SetWynik(r, symbol(punkty), static_cast<float>(punkty));
+                p->SetWynik(r, symbol(2 - punkty), static_cast<float>(2 - punkty));
+            }
+            turniej.SetOstatniaSkojarzonaRunda(r);
+        }
+        state.counters["slowest_round_ms"] = najdluzej;
+        state.counters["peak_rss_kb"] = static_cast<double>(SzczytPamieciKB());
+    }
+}
+} // namespace
+
+BENCHMARK(Symulacja)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
