@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,14 @@
 
 namespace {
 constexpr int kRundy = 11;
+
+// CPU time of the thread: the shared machine's load does not inflate it.
+double CzasProcesoraMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 long SzczytPamieciKB()
 {
@@ -41,12 +50,14 @@ void Symulacja(benchmark::State& state)
         double najdluzej = 0.0;
         for (int r = 0; r < kRundy; ++r) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = CzasProcesoraMs();
             const bool ok = lista.KojarzNastepnaRunde(nullptr);
+            const double cpu = CzasProcesoraMs() - cpuStart;
             const double ms
                 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            najdluzej = std::max(najdluzej, ms);
-            std::printf("players %6d  round %2d  %s  %10.2f ms  peak %ld KB\n", gracze, r + 1, ok ? "ok  " : "FAIL", ms,
-                SzczytPamieciKB());
+            najdluzej = std::max(najdluzej, cpu);
+            std::printf("players %6d  round %2d  %s  cpu %10.2f ms  wall %10.2f ms  peak %ld KB\n", gracze, r + 1,
+                ok ? "ok  " : "FAIL", cpu, ms, SzczytPamieciKB());
             std::fflush(stdout);
             for (CZawodnik* z : lista) {
                 CZawodnik* p = z->GetPrzeciwnik(r);
@@ -63,7 +74,7 @@ void Symulacja(benchmark::State& state)
             }
             turniej.SetOstatniaSkojarzonaRunda(r);
         }
-        state.counters["slowest_round_ms"] = najdluzej;
+        state.counters["slowest_round_cpu_ms"] = najdluzej;
         state.counters["peak_rss_kb"] = static_cast<double>(SzczytPamieciKB());
     }
 }

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <functional>
 
 namespace {
 // Sets up to this size are counted pair by pair; larger ones through the matrix rows.
@@ -575,8 +574,9 @@ bool CGrupaPunktowa::CzyJestWariantZPrzemiennosciaS1S2NM(CZawodnik* a, CZawodnik
     }
     m_s1.assign(inni.begin(), inni.begin() + m);
     m_s2.assign(inni.begin() + m, inni.end());
-    m_kandydaci.assign(static_cast<size_t>(m), {});
+    m_kandydaci.resize(static_cast<size_t>(m));
     for (int i = 0; i < m; ++i) {
+        m_kandydaci[static_cast<size_t>(i)].clear();
         for (size_t j = 0; j < m_s2.size(); ++j) {
             if (CzyMogaGrac(m_s1[static_cast<size_t>(i)], m_s2[j])) {
                 m_kandydaci[static_cast<size_t>(i)].push_back(static_cast<int>(j));
@@ -586,40 +586,16 @@ bool CGrupaPunktowa::CzyJestWariantZPrzemiennosciaS1S2NM(CZawodnik* a, CZawodnik
     for (CZawodnik* z : m_s2) {
         z->SetParamWstepnieSkojarzony(false);
     }
-    // Without a partner for every upper player at all, the colour rules cannot help.
-    if (!CzyPolowkiDopasowane()) {
-        return false;
+    // An upper player without any partner in the lower half ends every branch.
+    for (const std::vector<int>& kandydaci : m_kandydaci) {
+        if (kandydaci.empty()) {
+            return false;
+        }
     }
     m_zajete.assign(m_s2.size(), 0);
     m_maskaZajetych = 0;
     m_nieudane.clear();
     return SzukajPolowek(0, n, p);
-}
-
-bool CGrupaPunktowa::CzyPolowkiDopasowane()
-{
-    // Augmenting paths from each upper player into the lower half.
-    std::vector<int> para(m_s2.size(), -1);
-    for (int i = 0; i < static_cast<int>(m_s1.size()); ++i) {
-        std::vector<char> odwiedzony(m_s2.size(), 0);
-        std::function<bool(int)> rozszerz = [&](int u) {
-            for (int j : m_kandydaci[static_cast<size_t>(u)]) {
-                if (odwiedzony[static_cast<size_t>(j)]) {
-                    continue;
-                }
-                odwiedzony[static_cast<size_t>(j)] = 1;
-                if (para[static_cast<size_t>(j)] < 0 || rozszerz(para[static_cast<size_t>(j)])) {
-                    para[static_cast<size_t>(j)] = u;
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (!rozszerz(i)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool CGrupaPunktowa::SzukajPolowek(int i, int n, int p)

@@ -120,7 +120,6 @@ private:
     void PoZmianieGrupy();
     bool SzukajKolorow(Zbior zbior, int& wynik);
     bool SzukajPolowek(int i, int n, int p);
-    bool CzyPolowkiDopasowane();
     bool CzyZestawWolny() const;
     void Status();
 
