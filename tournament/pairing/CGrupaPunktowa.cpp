@@ -57,8 +57,12 @@ void CGrupaPunktowa::PrzygotujDoKojarzenia(bool ostatniaRunda)
 
 // --- loading ---
 
-const CGrupaPunktowa::SKlucz& CGrupaPunktowa::Klucz(CZawodnik* z)
+CGrupaPunktowa::SKlucz CGrupaPunktowa::Klucz(CZawodnik* z)
 {
+    const int indeks = z->GetParamIndeksKojarzenia();
+    if (indeks >= 0 && indeks < static_cast<int>(m_kluczeMacierzy.size())) {
+        return m_kluczeMacierzy[static_cast<size_t>(indeks)];
+    }
     auto it = m_klucze.find(z);
     if (it != m_klucze.end()) {
         return it.value();
@@ -89,8 +93,8 @@ void CGrupaPunktowa::SortujKojarzenieZKluczem(CSortArray& lista)
     }
     // The pairing order with the criteria computed once per player and pairing.
     lista.Sort([this](CZawodnik* a, CZawodnik* b) {
-        const SKlucz& ka = Klucz(a);
-        const SKlucz& kb = Klucz(b);
+        const SKlucz ka = Klucz(a);
+        const SKlucz kb = Klucz(b);
         if (ka.punkty != kb.punkty) {
             return ka.punkty > kb.punkty ? -1 : 1;
         }
@@ -157,6 +161,14 @@ void CGrupaPunktowa::WczytajMacierzPar()
         ? CMacierzPar::OpcjeTurnieju(*GetTurniej(), m_runda, m_ostatniaRunda)
         : CMacierzPar::SOpcje();
     m_macierz.Zbuduj(GetTurniej(), GetElementy(), m_runda, opcje);
+    // From now on the sort keys are looked up by matrix index.
+    m_kluczeMacierzy.clear();
+    std::vector<SKlucz> klucze;
+    klucze.reserve(static_cast<size_t>(m_macierz.GetRozmiar()));
+    for (int i = 0; i < m_macierz.GetRozmiar(); ++i) {
+        klucze.push_back(Klucz(m_macierz.Zawodnik(i)));
+    }
+    m_kluczeMacierzy = std::move(klucze);
     PoliczGrupe();
 }
 

@@ -109,7 +109,7 @@ private:
         float k2 = 0.0f;
         int numer = 0;
     };
-    const SKlucz& Klucz(CZawodnik* z);
+    SKlucz Klucz(CZawodnik* z);
     void SortujKojarzenieZKluczem(CSortArray& lista);
     bool CzyPomijany(const CZawodnik* z) const;
     // Takes a player out of the group and keeps the counts of the group current.
@@ -152,6 +152,7 @@ private:
     QHash<int, SNizsi> m_nizsiOd;
     const SNizsi& NizsiOd(int indeks);
     QHash<const CZawodnik*, SKlucz> m_klucze;
+    std::vector<SKlucz> m_kluczeMacierzy;
     // Working data of the halves search.
     std::vector<CZawodnik*> m_s1;
     std::vector<CZawodnik*> m_s2;
