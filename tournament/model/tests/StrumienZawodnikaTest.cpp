@@ -347,8 +347,8 @@ TEST(StrumienCZawodnik, GoldenBytesWithAllBitsOff)
 }
 
 // Each feature bit adds exactly its block to a new player's stream (no round records):
-// 63 bytes of fields and an empty round array with every bit off; texts are empty
-// (4 bytes) except the FMJD list, which is "a" (6 bytes).
+// 67 bytes of fields and an empty round array with every bit off; texts are empty
+// (4 bytes) except the federation "PL" (8 bytes) and the FMJD list "a" (6 bytes).
 TEST(StrumienCZawodnik, EachBitAddsExactlyItsBlock)
 {
     struct Case
@@ -372,7 +372,7 @@ TEST(StrumienCZawodnik, EachBitAddsExactlyItsBlock)
         SCOPED_TRACE(QString::number(c.cechy, 16).toStdString());
         CZawodnik nowy;
         const QByteArray bajty = Zapisz(c.cechy, QStringLiteral("a.sdw"), [&](CArchive& ar) { nowy.Serialize(ar); });
-        EXPECT_EQ(bajty.size(), 63 + c.bajty);
+        EXPECT_EQ(bajty.size(), 67 + c.bajty);
     }
 }
 
