@@ -77,7 +77,7 @@ template <class W> void UstawieniaWidokow(CArchive& ar, CTurniej& turniej)
 }
 
 // The page style record as a text map: one key per field. Keys missing on reading keep the
-// record's value.
+// record's value. The list of style files is not part of it.
 void Czcionka(QMap<QString, QString>& mapa, const QString& nazwa, SCzcionkaHTML& c, bool zapis)
 {
     const QString k = nazwa + QLatin1Char('.');
@@ -147,7 +147,6 @@ void StylWidokow(CArchive& ar, SStylWidokow& s)
     } else {
         s.schema_name = mapa.value(QStringLiteral("schema_name"), s.schema_name);
     }
-    SerializeStringArray(ar, s.file_list);
 }
 } // namespace
 
@@ -348,7 +347,11 @@ void CPlikTurnieju::CBloki::Blok250()
     SerializeStringArray(m_ar, m_t.m_harmonogramCzasy);
     SerializeStringMap(m_ar, m_t.m_mapyTekstow[7]);
     SerializeStringMap(m_ar, m_t.m_mapyTekstow[8]);
-    StylWidokow(m_ar, m_t.m_stylWidokow); // a text map and the style's file list
+    StylWidokow(m_ar, m_t.m_stylWidokow);
+    // The style's file list is found again in the install folder: the sixth collection stays
+    // empty.
+    QStringList zarezerwowana;
+    SerializeStringArray(m_ar, zarezerwowana);
 }
 
 void CPlikTurnieju::CBloki::Blok303()

@@ -24,6 +24,7 @@ TEST(CPlikDruzynowy, OldCriteriaThroughTheMaps)
     f.I(6).I(14).I(0).I(21); // 1.75: player criteria 2-5, player map: 23, 18, 0, 22
     f.I(0).I(77).I(0).Zera(1).Zera(3).Puste(1).Zera(6).Puste(2); // 2.00 up to its strings
     f.I(5).F(12.0f).F(0.0f).F(2.0f).F(1.0f).Zera(3).I(4).Zera(2); // criterion 1: old code 4
+    f.b.append(6 * 2, '\0'); // tail of bit 0x10000: links, two text collections, views, all empty
     f.b.append(bezBlokow.mid(naglowek)); // the list part of an empty team tournament
 
     QString wersja;

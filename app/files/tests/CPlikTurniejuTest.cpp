@@ -359,11 +359,10 @@ TEST(CPlikTurnieju, EveryChangedMemberComesBack)
                 t.GetStylWidokow().link_font_color = 0xABCDEF;
                 t.GetStylWidokow().table_font.name = QStringLiteral("Verdana");
                 t.GetStylWidokow().schema_name = QStringLiteral("dark");
-                t.GetStylWidokow().file_list = QStringList { QStringLiteral("a.sst") };
             },
             [](CTurniej& t) {
                 const SStylWidokow& s = t.GetStylWidokow();
-                return QStringLiteral("%1 %2 %3 %4").arg(s.link_font_color).arg(s.table_font.name, s.schema_name, s.file_list.join(QLatin1Char(',')));
+                return QStringLiteral("%1 %2 %3").arg(s.link_font_color).arg(s.table_font.name, s.schema_name);
             } },
         { "schedule",
             [](CTurniej& t) {

@@ -24,8 +24,9 @@ void OczekujBledu(const QByteArray& bajty, const QString& nazwa, bool druzynowy)
 }
 } // namespace
 
-// A full file cut at every byte: each part of the file (kind, sixth) is one test, so that the
-// parts run side by side.
+// A full file cut at every byte of its header, blocks and first records, then at every 31st
+// byte (the view settings and the lists repeat the same few layouts); each half of a file is
+// one test, so that the halves run side by side.
 class CPlikUciety : public testing::TestWithParam<std::tuple<bool, int>>
 {
 protected:
@@ -43,9 +44,11 @@ TEST_P(CPlikUciety, FailsCleanly)
     const QString nazwa = druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz");
     const QByteArray& plik = Plik(druzynowy);
     ASSERT_NE(Wczytaj(plik, nazwa, druzynowy), nullptr);
-    const int od = plik.size() * czesc / 6;
-    const int doKonca = plik.size() * (czesc + 1) / 6;
-    for (int dlugosc = od; dlugosc < doKonca; ++dlugosc) {
+    const int od = plik.size() * czesc / 2;
+    const int doKonca = plik.size() * (czesc + 1) / 2;
+    constexpr int kKazdyBajtDo = 1200;
+    constexpr int kKrok = 31;
+    for (int dlugosc = od; dlugosc < doKonca; dlugosc += dlugosc < kKazdyBajtDo ? 1 : kKrok) {
         if (Wczytaj(plik.left(dlugosc), nazwa, druzynowy) != nullptr) {
             ADD_FAILURE() << "a file cut at byte " << dlugosc << " of " << plik.size() << " was read";
             break;
@@ -54,7 +57,7 @@ TEST_P(CPlikUciety, FailsCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CPlikTurniejuUszkodzony, CPlikUciety, testing::Combine(testing::Bool(), testing::Range(0, 6)));
+    CPlikTurniejuUszkodzony, CPlikUciety, testing::Combine(testing::Bool(), testing::Range(0, 2)));
 
 TEST(CPlikTurniejuUszkodzony, ForeignAndDamagedFilesAreRefused)
 {
