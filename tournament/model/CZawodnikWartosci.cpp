@@ -1,22 +1,30 @@
-// The virtual values of a player that a team replaces with its own. The tie-break texts,
-// the truncated Solkoff and the direct-encounter values belong to the standings code; until
-// it is linked in they answer "no value".
+// The score and tie-break values of a player that the standings code computes: the
+// virtual values a team replaces with its own, the big points and the points scored
+// against one opponent.
+//
+// The standings code defines these in its own files. Until it is linked in, the
+// definitions here stand in: the tie-break texts, the truncated Solkoff and the
+// direct-encounter values answer "no value". They are weak symbols, so a definition in
+// another file of the library takes their place without touching this one.
 
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 
-float CZawodnik::GetWarcabyTieBreakFullSolkoffTruncated(int /*runda*/, int /*odciecia*/) { return 0.0f; }
+#define KX_ZASTEPCZA [[gnu::weak]]
 
-QString CZawodnik::GetTieBreakStr(int /*runda*/, int /*slot*/, bool /*czystyTekst*/, bool /*kryteriaKojarzenia*/)
+KX_ZASTEPCZA float CZawodnik::GetWarcabyTieBreakFullSolkoffTruncated(int /*runda*/, int /*odciecia*/) { return 0.0f; }
+
+KX_ZASTEPCZA QString CZawodnik::GetTieBreakStr(
+    int /*runda*/, int /*slot*/, bool /*czystyTekst*/, bool /*kryteriaKojarzenia*/)
 {
     return QString();
 }
 
-int CZawodnik::GetSumaBezposredniPojedynek(int /*runda*/) { return 0; }
+KX_ZASTEPCZA int CZawodnik::GetSumaBezposredniPojedynek(int /*runda*/) { return 0; }
 
-int CZawodnik::GetWspBezposredniPojedynek(int /*runda*/) { return 0; }
+KX_ZASTEPCZA int CZawodnik::GetWspBezposredniPojedynek(int /*runda*/) { return 0; }
 
-float CZawodnik::GetDuzePunkty(int runda)
+KX_ZASTEPCZA float CZawodnik::GetDuzePunkty(int runda)
 {
     if (runda < 0) {
         return 0.0f;
@@ -47,6 +55,18 @@ float CZawodnik::GetDuzePunkty(int runda)
             suma += punktacja.fDuzePktWygrana;
         } else if (wlasny == obcy) {
             suma += punktacja.fDuzePktRemis;
+        }
+    }
+    return suma;
+}
+
+KX_ZASTEPCZA float CZawodnik::GetSumaPunktowZPrzeciwnikiem(int runda, int idPrzeciwnika) const
+{
+    float suma = -1.0f;
+    for (int i = 0; i < KoniecZakresu(runda); ++i) {
+        const CDaneRundowe* dane = m_rundy.at(i);
+        if (idPrzeciwnika >= 0 && dane->GetIdPrzeciwnika() == idPrzeciwnika && dane->GetSymbolWyniku() != WYNIK_BRAK) {
+            suma = (suma < 0.0f ? 0.0f : suma) + dane->GetWynik();
         }
     }
     return suma;
