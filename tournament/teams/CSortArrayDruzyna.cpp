@@ -63,7 +63,7 @@ bool CzyProcentowy(const SKlasyfikacjaDruzynowaInd* u)
 
 CSortArrayDruzyna::~CSortArrayDruzyna() { UsunWszystkie(); }
 
-CDruzynaInd* CSortArrayDruzyna::GetAt(int index) const
+CDruzynaInd* CSortArrayDruzyna::GetDruzyna(int index) const
 {
     if (index < 0 || index >= m_druzyny.size()) {
         throw CInvalidArgumentException(QStringLiteral("team entry %1 outside the classification").arg(index));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/runtime/CObject.h"
+#include "tournament/model/CSortArray.h"
 #include "tournament/model/Typy.h"
 
 #include <QList>
@@ -15,8 +15,10 @@ struct SKlasyfikacjaDruzynowaInd;
 
 // The team classification of an individual tournament: its team entries (owned), and for
 // the tournament's own set the tournaments to combine (not owned; each must outlive the
-// set's use) and the owning tournament. A set built elsewhere has neither.
-class CSortArrayDruzyna : public CObject
+// set's use) and the owning tournament. A set built elsewhere has neither. The player
+// array it inherits stays empty: the players are in the entries, which are refilled before
+// every use.
+class CSortArrayDruzyna : public CSortArray
 {
 public:
     explicit CSortArrayDruzyna(CTurniej* wlasciciel = nullptr)
@@ -36,12 +38,16 @@ public:
     void UsunTurniej(const CTurniej* turniej) { m_turnieje.removeAll(const_cast<CTurniej*>(turniej)); }
 
     // --- entries ---
-    int GetSize() const { return static_cast<int>(m_druzyny.size()); }
+    int GetIloscDruzyn() const { return static_cast<int>(m_druzyny.size()); }
     // The entry at an index; outside raises the invalid-argument exception.
-    CDruzynaInd* GetAt(int index) const;
+    CDruzynaInd* GetDruzyna(int index) const;
     // Deletes every entry.
     void UsunWszystkie();
-    void RemoveAll() { UsunWszystkie(); }
+    void RemoveAll()
+    {
+        UsunWszystkie();
+        CSortArray::RemoveAll();
+    }
 
     // Puts the player into the entry of his club or federation and source, creating it.
     void DodajNowaDruzyne(int runda, SKlasyfikacjaDruzynowaInd* ustawienia, CSortArray* wszyscy, eTIE_BREAK kryterium,

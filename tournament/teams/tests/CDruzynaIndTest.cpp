@@ -131,12 +131,12 @@ TEST(CSortArrayDruzyna, EntriesByFederationAndSource)
     }
     // POL and NED from each source; the excluded NED player in none, the player without
     // federation unclassified.
-    ASSERT_EQ(zestaw.GetSize(), 4);
-    EXPECT_EQ(zestaw.GetAt(0)->GetListaZawodnikow()->GetSize(), 2);
-    EXPECT_EQ(zestaw.GetAt(1)->GetListaZawodnikow()->GetSize(), 1);
-    EXPECT_EQ(zestaw.GetAt(0)->GetPelnaNazwaDruzyny(), QStringLiteral("Poland"));
-    EXPECT_EQ(zestaw.GetAt(1)->GetPelnaNazwaDruzyny(), QStringLiteral("Netherlands"));
-    EXPECT_EQ(zestaw.GetDruzynaNazwa(QStringLiteral("NED")), zestaw.GetAt(1));
+    ASSERT_EQ(zestaw.GetIloscDruzyn(), 4);
+    EXPECT_EQ(zestaw.GetDruzyna(0)->GetListaZawodnikow()->GetSize(), 2);
+    EXPECT_EQ(zestaw.GetDruzyna(1)->GetListaZawodnikow()->GetSize(), 1);
+    EXPECT_EQ(zestaw.GetDruzyna(0)->GetPelnaNazwaDruzyny(), QStringLiteral("Poland"));
+    EXPECT_EQ(zestaw.GetDruzyna(1)->GetPelnaNazwaDruzyny(), QStringLiteral("Netherlands"));
+    EXPECT_EQ(zestaw.GetDruzynaNazwa(QStringLiteral("NED")), zestaw.GetDruzyna(1));
     EXPECT_EQ(zestaw.GetDruzynaNazwa(QStringLiteral("Netherlands")), nullptr);
 
     CSortArray gracze;
@@ -156,7 +156,7 @@ TEST(CSortArrayDruzyna, EntriesByFederationAndSource)
     // An excluded player never creates an entry.
     CSortArrayDruzyna pusty;
     pusty.DodajNowaDruzyne(0, &u, &pole, 0, pole.GetAt(4), QStringLiteral("1"));
-    EXPECT_EQ(pusty.GetSize(), 0);
+    EXPECT_EQ(pusty.GetIloscDruzyn(), 0);
 }
 
 TEST(CSortArrayDruzyna, ClassificationOrders)
@@ -179,8 +179,8 @@ TEST(CSortArrayDruzyna, ClassificationOrders)
         // higher. In percentage mode A leads on the bonuses.
         zestaw.SortujWynikiKoncowe(&u, 0);
         QStringList nazwy;
-        for (int i = 0; i < zestaw.GetSize(); ++i) {
-            nazwy.append(zestaw.GetAt(i)->GetNazwa());
+        for (int i = 0; i < zestaw.GetIloscDruzyn(); ++i) {
+            nazwy.append(zestaw.GetDruzyna(i)->GetNazwa());
         }
         EXPECT_EQ(nazwy, QStringList({ "A", "B", "C" }));
         QStringList wyniki;
