@@ -14,7 +14,7 @@
 namespace {
 // The quicksort of the player arrays (CSortArray::QuickSort) over team entries: the order
 // of equal entries must come out the same as there.
-void QuickSort(CDruzynaInd** items, int low, int high, CSortArrayDruzyna::Komparator cmp)
+void QuickSortDruzyn(CDruzynaInd** items, int low, int high, CSortArrayDruzyna::Komparator cmp)
 {
     while (low < high) {
         CDruzynaInd* pivot = items[(low + high) / 2];
@@ -39,7 +39,7 @@ void QuickSort(CDruzynaInd** items, int low, int high, CSortArrayDruzyna::Kompar
             return;
         }
         if (low < j) {
-            QuickSort(items, low, j, cmp);
+            QuickSortDruzyn(items, low, j, cmp);
         }
         low = i;
     }
@@ -166,7 +166,7 @@ void CSortArrayDruzyna::GetListaNazwDruzynListaStartowa(QStringList& wyjscie)
 void CSortArrayDruzyna::Sortuj(Komparator komparator)
 {
     if (m_druzyny.size() >= 2) {
-        QuickSort(m_druzyny.data(), 0, static_cast<int>(m_druzyny.size()) - 1, komparator);
+        QuickSortDruzyn(m_druzyny.data(), 0, static_cast<int>(m_druzyny.size()) - 1, komparator);
     }
 }
 
