@@ -50,6 +50,9 @@ public:
     // stay, and a player without a record there counts as pair number -1.
     void RozkojarzParyDo(int runda, int numerPary);
     void UstalParametryIloscioweZawodnikow();
+    // Lays out a whole round-robin schedule of c cycles (defined with the round-robin
+    // schedules); the index of the last round written, -1 when fewer than two take part.
+    int KojarzSystememKolowym(int iloscCykli);
 
     // Pairs round R = last paired round + 1 by the Swiss system (tournament/pairing/).
     // True when every player taking part is paired or has the bye. On false the round's

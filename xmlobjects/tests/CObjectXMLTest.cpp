@@ -106,6 +106,20 @@ TEST_F(CObjectXMLTest, CopyAndCloneGiveEqualObjects)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+TEST_F(CObjectXMLTest, CopyIntoAFilledObjectDoesNotDoubleItsLists)
+{
+    CTestWszystkiePola source;
+    source.Wypelnij();
+    CTestWszystkiePola target;
+    target.Wypelnij();
+    ASSERT_TRUE(target.Kopiuj(&source));
+    ExpectSameValues(target, source);
+
+    std::unique_ptr<CObjectXML> clone(target.Klonuj());
+    ASSERT_TRUE(clone->Kopiuj(&target));
+    ExpectSameValues(*dynamic_cast<CTestWszystkiePola*>(clone.get()), source);
+}
+
 TEST_F(CObjectXMLTest, CopyTakesNoPartOfTheDerivedFileForms)
 {
     CTestWlasnyPlik source;
