@@ -39,6 +39,8 @@ public:
     // The same for the team file; its list part ends with the team list.
     static void SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wersja);
     static void SerializeListaDruz(CArchive& ar, CTurniej& turniej);
+    // Frees what reading kept for back-references; call once the loading archive is done.
+    static void ZwolnijWczytane();
 
     // Whole files on a device. Writing stores the tournament's own feature word (an older word
     // writes the older layout). Reading returns the new tournament, or null with the reason in

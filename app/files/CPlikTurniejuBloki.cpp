@@ -37,6 +37,10 @@ template <class T> void TablicaObiektow(CArchive& ar, QList<T*>& lista, const ch
     lista = std::move(wczytane);
 }
 
+// View settings read into temporaries stay alive until the archive is done with: a later object
+// of the file may refer back to them (or to their columns).
+thread_local QList<CUstawieniaWidoku*> t_wczytaneWidoki;
+
 // The view settings of the file are copied onto the tournament's record of the same view type,
 // so every type keeps a record and types the file lacks keep their defaults.
 void UstawieniaWidokow(CArchive& ar, CTurniej& turniej)
@@ -56,7 +60,7 @@ void UstawieniaWidokow(CArchive& ar, CTurniej& turniej)
                 *cel = *wczytany;
             }
         }
-        qDeleteAll(rozne);
+        t_wczytaneWidoki.append(QList<CUstawieniaWidoku*>(rozne.cbegin(), rozne.cend()));
     }
     for (CUstawieniaWidoku* ustawienia : lista) {
         ustawienia->SetTurniej(&turniej);
@@ -136,6 +140,12 @@ void StylWidokow(CArchive& ar, SStylWidokow& s)
     }
 }
 } // namespace
+
+void CPlikTurnieju::ZwolnijWczytane()
+{
+    qDeleteAll(t_wczytaneWidoki);
+    t_wczytaneWidoki.clear();
+}
 
 CPlikTurnieju::CBloki::CBloki(CArchive& ar, CTurniej& turniej, QString& wersja)
     : m_ar(ar)

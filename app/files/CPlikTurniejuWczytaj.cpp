@@ -66,6 +66,7 @@ std::unique_ptr<CTurniej> CPlikTurnieju::Wczytaj(
     std::unique_ptr<CTurniej> wynik;
     QString wersjaPliku;
     auto wczytaj = [&](CArchive& ar) {
+        ZwolnijWczytane();
         wynik.reset();
         auto turniej = std::make_unique<CTurniej>(druzynowy);
         QString w;
@@ -97,6 +98,7 @@ std::unique_ptr<CTurniej> CPlikTurnieju::Wczytaj(
         blad = QStringLiteral("not enough memory for the file's data");
         wynik.reset();
     }
+    ZwolnijWczytane();
     if (wynik == nullptr) {
         SZmienneGlobalne::iTmpSerializeWersjaPlikuSWS = slowoProgramu;
         return nullptr;
