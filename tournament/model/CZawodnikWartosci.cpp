@@ -1,20 +1,8 @@
-// The virtual values of a player that a team replaces with its own. The tie-break texts,
-// the truncated Solkoff and the direct-encounter values belong to the standings code; until
-// it is linked in they answer "no value".
+// Match points of a player; a team replaces them with its own. The other values a team
+// replaces (tie-break texts, truncated Solkoff, direct encounter) are in tournament/standings/.
 
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
-
-float CZawodnik::GetWarcabyTieBreakFullSolkoffTruncated(int /*runda*/, int /*odciecia*/) { return 0.0f; }
-
-QString CZawodnik::GetTieBreakStr(int /*runda*/, int /*slot*/, bool /*czystyTekst*/, bool /*kryteriaKojarzenia*/)
-{
-    return QString();
-}
-
-int CZawodnik::GetSumaBezposredniPojedynek(int /*runda*/) { return 0; }
-
-int CZawodnik::GetWspBezposredniPojedynek(int /*runda*/) { return 0; }
 
 float CZawodnik::GetDuzePunkty(int runda)
 {
