@@ -170,9 +170,10 @@ TEST(CSortArray, ListOrders)
     t[2]->SetNazwiskoImie(QStringLiteral("Adamski"));
     t[3]->SetNazwiskoImie(QStringLiteral("Łukasik"));
     t[4]->SetNazwiskoImie(QStringLiteral("kowalski"));
+    const QLocale poprzednia;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     t.lista()->SortujWgNazwisk();
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(poprzednia);
     EXPECT_EQ(Kolejnosc(*t.lista()), (QList<int> { 2, 4, 3, 1 }));
     t.lista()->SortujWgNumerowStartowychMalejaco();
     EXPECT_EQ(Kolejnosc(*t.lista()), (QList<int> { 4, 3, 2, 1 }));

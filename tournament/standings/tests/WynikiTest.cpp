@@ -111,12 +111,13 @@ TEST(WartosciTieBreak, TextFormats)
     EXPECT_EQ(s.Tekst(31, 1), QStringLiteral("7.03"));
     EXPECT_EQ(s.Tekst(31, 2), QString());
     // Whole numbers without decimals, others with one, in the C locale.
+    const QLocale poprzednia;
     QLocale::setDefault(QLocale(QLocale::Polish));
     s.t[1]->SetRecznyTieBreak(17.25f);
     EXPECT_EQ(s.Tekst(21, 1), QStringLiteral("17.25"));
     s.t.turniej.SetMetodaFIDE(1);
     EXPECT_EQ(s.Tekst(6, 1), QStringLiteral("5.5"));
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(poprzednia);
 }
 
 TEST(WartosciTieBreak, PairingCriteriaReplaceTheSecondAndThirdSlot)
