@@ -452,10 +452,12 @@ TEST(CTurniej, LidraughtsSwitchShowsTheAccountColumn)
     CTurniej turniej(false);
     CUstawieniaWidoku* widok = turniej.GetUstawieniaWidoku(1);
     ASSERT_NE(widok, nullptr);
+    widok->UsunKolumny();
     widok->DodajKolumne(new CWlasciwosciKolumny(12, QString(), 40, 1, false, true));
     widok->DodajKolumne(new CWlasciwosciKolumny(136, QString(), 40, 1, false, false));
     widok->DodajKolumne(new CWlasciwosciKolumny(136, QString(), 40, 1, false, false));
     CUstawieniaWidoku* inny = turniej.GetUstawieniaWidoku(2);
+    inny->UsunKolumny();
     inny->DodajKolumne(new CWlasciwosciKolumny(136, QString(), 40, 1, false, false));
     EXPECT_EQ(turniej.GetUstawieniaWidoku(213), nullptr);
 
