@@ -41,10 +41,6 @@ struct SZmienneGlobalne
     static CListaLokalizacji* pListaLokalizacji;
     static QStringList sGrupyTurniejowe;
 
-    // Column header of a tie-break code from the string table; empty for codes without one.
-    // The fixed-text flag gives code 4 the text "Wins" whatever the table holds.
-    static QString GetNaglowekTieBreak(eTIE_BREAK kod, bool staly);
-
     // Appends the group unless an entry equals it (case-sensitive).
     static void DodajGrupeTurniejowa(const QString& grupa);
 

@@ -1,54 +1,14 @@
-// Headers of the tie-break codes and the texts of a player's values in the slots of the
-// tournament's tie-break list. Numbers are formatted in the C locale.
+// The texts of a player's values in the slots of the tournament's tie-break list. Numbers
+// are formatted in the C locale.
 
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
-#include "tournament/model/Pomocnicze.h"
 #include "tournament/model/SOpcjeKojarzenia.h"
-#include "tournament/model/SZmienneGlobalne.h"
 #include "tournament/standings/WartosciPomocnicze.h"
 
 #include <cmath>
 
 namespace {
-
-// String id of each code's header, 0 for none.
-int IdNaglowka(eTIE_BREAK kod)
-{
-    switch (kod) {
-    case 1: return 40080;
-    case 2: return 40081;
-    case 3: return 40083;
-    case 4: return 40084;
-    case 5: return 40181;
-    case 6: return 40082;
-    case 7: return 40157;
-    case 8: return 40158;
-    case 9: return 40162;
-    case 10: return 40180;
-    case 11: return 40063;
-    case 12: case 13: case 14: case 15: case 16: case 17: return 40422 + (kod - 12);
-    case 18: return 1026;
-    case 21: return 40355;
-    case 22: return 40378;
-    case 23: return 40379;
-    case 26: return 40380;
-    case 27: return 40381;
-    case 30: return 40389;
-    case 31: return 40394;
-    case 32: return 40395;
-    case 33: return 40034; // "FMJD", as the pages and the tie-break page show it
-    case 34: return 40446;
-    case 35: return 40546;
-    case 36: return 1;
-    case 37: return 40564;
-    case 38: return 40565;
-    case 39: return 40566;
-    case 40: return 40570;
-    case 41: return 40571;
-    default: return 0;
-    }
-}
 
 // A score-like value: no decimals when whole, else one.
 QString Liczba(float wartosc)
@@ -60,15 +20,6 @@ QString Liczba(float wartosc)
 QString Calkowita(int wartosc) { return QString::asprintf("%i", wartosc); }
 
 } // namespace
-
-QString SZmienneGlobalne::GetNaglowekTieBreak(eTIE_BREAK kod, bool staly)
-{
-    if (kod == 4 && staly) {
-        return QStringLiteral("Wins");
-    }
-    const int id = IdNaglowka(kod);
-    return id != 0 ? Marvolt::Tl(id) : QString();
-}
 
 QString CZawodnik::GetTieBreakStr(int runda, int slot, bool czystyTekst, bool kryteriaKojarzenia)
 {
