@@ -15,6 +15,17 @@ KX_IMPLEMENT_SERIAL(CListaZawodnikow, CSortArray, 0)
 void CListaZawodnikow::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        // Loading takes only new players, so an empty entry or a player listed twice would
+        // give a file that cannot be opened again; such a list is refused before anything
+        // is written.
+        QSet<const CZawodnik*> zapisani;
+        for (int i = 0; i < GetSize(); ++i) {
+            const CZawodnik* zawodnik = GetElementy().at(i);
+            if (zawodnik == nullptr || zapisani.contains(zawodnik)) {
+                throw CArchiveException(QStringLiteral("player list entry %1 is empty or repeated").arg(i));
+            }
+            zapisani.insert(zawodnik);
+        }
         CSortArray::Serialize(ar);
         return;
     }

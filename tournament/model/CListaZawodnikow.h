@@ -29,7 +29,8 @@ public:
     // The players through the object protocol; after loading each player's owner list is
     // this list. The list owns what it loads: every entry must be a new player (a
     // back-reference or an empty entry is a format error), and the players it held before
-    // are deleted once the new ones are in.
+    // are deleted once the new ones are in. For the same reason a list with an empty or a
+    // repeated entry is not stored (archive exception, nothing written).
     void Serialize(CArchive& ar) override;
 
     // Deletes every player of the list; the array keeps its pointers, the caller empties it.

@@ -225,7 +225,7 @@ CDruzyna* CTurniej::NowaDruzyna()
 
 void CTurniej::UsunOdwolaniaDoZawodnika(const CZawodnik* zawodnik)
 {
-    QList<CSortArray*> listy;
+    QList<CSortArray*> listy { m_multiTeam };
     if (m_listaZawodnikow != nullptr) {
         listy.append(m_listaZawodnikow);
     }
@@ -238,9 +238,9 @@ void CTurniej::UsunOdwolaniaDoZawodnika(const CZawodnik* zawodnik)
             CZawodnik* inny = lista->GetAt(i);
             if (inny == zawodnik) {
                 lista->RemoveAt(i);
-                continue;
+            } else if (inny != nullptr) {
+                inny->ZapomnijZawodnika(zawodnik);
             }
-            inny->ZapomnijZawodnika(zawodnik);
         }
     }
     if (m_listaDruzyn != nullptr) {

@@ -368,18 +368,6 @@ bool CZawodnik::CzyJakisWynikZmiennoprzecinkowy() const
     return false;
 }
 
-float CZawodnik::GetSumaPunktowZPrzeciwnikiem(int runda, int idPrzeciwnika) const
-{
-    float suma = -1.0f;
-    for (int i = 0; i < KoniecZakresu(runda); ++i) {
-        const CDaneRundowe* dane = m_rundy.at(i);
-        if (idPrzeciwnika >= 0 && dane->GetIdPrzeciwnika() == idPrzeciwnika && dane->GetSymbolWyniku() != WYNIK_BRAK) {
-            suma = (suma < 0.0f ? 0.0f : suma) + dane->GetWynik();
-        }
-    }
-    return suma;
-}
-
 void CZawodnik::ZapomnijZawodnika(const CZawodnik* inny)
 {
     for (CSortArray* lista : { &m_przeciwnicyTmp, &m_przeciwnicyPreferowani, &m_nierozstrzygnieciPrzeciwnicy }) {

@@ -1,5 +1,6 @@
-// Match points of a player; a team replaces them with its own. The other values a team
-// replaces (tie-break texts, truncated Solkoff, direct encounter) are in tournament/standings/.
+// Match points of a player (a team replaces them with its own) and the points scored
+// against one opponent. The other values a team replaces (tie-break texts, truncated
+// Solkoff, direct encounter) are in tournament/standings/.
 
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
@@ -35,6 +36,18 @@ float CZawodnik::GetDuzePunkty(int runda)
             suma += punktacja.fDuzePktWygrana;
         } else if (wlasny == obcy) {
             suma += punktacja.fDuzePktRemis;
+        }
+    }
+    return suma;
+}
+
+float CZawodnik::GetSumaPunktowZPrzeciwnikiem(int runda, int idPrzeciwnika) const
+{
+    float suma = -1.0f;
+    for (int i = 0; i < KoniecZakresu(runda); ++i) {
+        const CDaneRundowe* dane = m_rundy.at(i);
+        if (idPrzeciwnika >= 0 && dane->GetIdPrzeciwnika() == idPrzeciwnika && dane->GetSymbolWyniku() != WYNIK_BRAK) {
+            suma = (suma < 0.0f ? 0.0f : suma) + dane->GetWynik();
         }
     }
     return suma;

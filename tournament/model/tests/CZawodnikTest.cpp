@@ -2,6 +2,7 @@
 #include "tournament/model/CListaZawodnikow.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
+#include "tournament/teams/CSortArrayDruzyna.h"
 
 #include <gtest/gtest.h>
 
@@ -366,7 +367,9 @@ TEST(CZawodnik, DeletingAPlayerLeavesNoReferenceBehind)
     a->GetParamListaPrzeciwnikowPreferowanych()->Add(b);
     a->GetListaNierozstrzygnietychPrzeciwnikow()->Add(b);
     a->SetWarcabyRankingSrMax(1700, b, false, false);
+    turniej.MultiTeamGetListaDruzyn()->Add(b);
     turniej.GetListaZawodnikow()->UsunZawodnikaId(b->GetIdZawodnika());
+    EXPECT_TRUE(turniej.MultiTeamGetListaDruzyn()->IsEmpty());
     EXPECT_EQ(turniej.GetListaZawodnikow()->GetSize(), 1);
     EXPECT_TRUE(a->GetParamListaPrzeciwnikowTmp()->IsEmpty());
     EXPECT_TRUE(a->GetParamListaPrzeciwnikowPreferowanych()->IsEmpty());

@@ -346,6 +346,36 @@ TEST(StrumienCZawodnik, GoldenBytesWithAllBitsOff)
     EXPECT_TRUE(wczytana.GetAt(1)->CzyPauza(1));
 }
 
+// Each feature bit adds exactly its block to a new player's stream (no round records):
+// 67 bytes of fields and an empty round array with every bit off; texts are empty
+// (4 bytes) except the federation "PL" (8 bytes) and the FMJD list "a" (6 bytes).
+TEST(StrumienCZawodnik, EachBitAddsExactlyItsBlock)
+{
+    struct Case
+    {
+        quint64 cechy;
+        int bajty;
+    };
+    const Case cases[] = {
+        { 0, 0 },
+        { Niski(0x2000), 1 }, // first line-up
+        { Niski(0x1000000), 4 }, // manual tie-break
+        { Niski(0x20000000), 5 * 4 }, // four texts and a reserved one
+        { Niski(0x40000000), 3 * 4 + 2 * 4 }, // birth date numbers, e-mail, remarks 2
+        { Niski(0x2000000), 2 + 2 * 4 }, // empty word array, two texts
+        { Wysoki(0x1), 7 * 4 }, // rating type, K factor, five reserved
+        { Wysoki(0x2), 8 + 80 + 4 + 4 + 12 + 24 + (4 + 4 + 6) + 4 + 16 + 12 + 16 + 8 + 28 },
+        { Wysoki(0x400) | Wysoki(0x2000), 0 }, // round-record bits only
+        { ~0ull, 1 + 4 + 20 + 20 + 10 + 28 + 230 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::number(c.cechy, 16).toStdString());
+        CZawodnik nowy;
+        const QByteArray bajty = Zapisz(c.cechy, QStringLiteral("a.sdw"), [&](CArchive& ar) { nowy.Serialize(ar); });
+        EXPECT_EQ(bajty.size(), 67 + c.bajty);
+    }
+}
+
 TEST(StrumienCZawodnik, ListRoundTripForEveryFeatureBitCombination)
 {
     Lista lista;
@@ -461,6 +491,26 @@ TEST(StrumienCZawodnik, HostileArraysAreFormatErrors)
         EXPECT_THROW(Wczytaj(c.bajty, 0, QString(), [&](CArchive& ar) { wczytana.Serialize(ar); }), CFormatException);
         EXPECT_EQ(wczytana.GetSize(), 0);
     }
+}
+
+// A list that could not be read back is refused before a byte is written.
+TEST(StrumienCZawodnik, ListsThatCannotBeReadBackAreNotStored)
+{
+    Lista lista;
+    CZawodnik* z = PelnyZawodnik(0, true);
+    lista.Add(z);
+    lista.Add(z);
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    {
+        CArchive ar(&bufor, CArchive::Mode::Store, QStringLiteral("t.vaz"));
+        EXPECT_THROW(lista.Serialize(ar), CArchiveException);
+        lista.SetAt(1, nullptr);
+        EXPECT_THROW(lista.Serialize(ar), CArchiveException);
+        ar.Flush();
+    }
+    EXPECT_TRUE(bufor.data().isEmpty());
+    lista.RemoveAt(1);
 }
 
 // Team ids travel only in files named ".sdw"; a file renamed since still loads, by the
