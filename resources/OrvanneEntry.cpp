@@ -71,5 +71,6 @@ extern "C" int OrvanneRegisterResources()
             registry.AddIcon(id, folder + QStringLiteral("/32x32.png"));
         }
     }
+    registry.SetLoaded(true);
     return int(strings.size());
 }

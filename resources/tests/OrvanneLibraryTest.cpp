@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace
@@ -45,6 +46,7 @@ TEST_F(OrvanneLibrary, HoldsTheWholeStringTable)
         count += Registry().HasString(id) ? 1 : 0;
     }
     EXPECT_EQ(count, 749);
+    EXPECT_TRUE(Registry().IsLoaded());
 }
 
 TEST_F(OrvanneLibrary, StringsReadExactlyAsWritten)
@@ -419,15 +421,87 @@ TEST_F(OrvanneLibrary, TemplateCombosAreFilledFromTheLists)
     EXPECT_EQ(combo->currentIndex(), -1);
 }
 
-// Every string id that the code of the libraries and the program asks for by number must be
-// in the table (Tessilo's own 2000-2015 excepted).
+// The string ids that source code asks for: the first argument of the string loaders and of
+// the message boxes, written as a number or as a named constant that the sources define
+// (constexpr/const integer, #define, or an enumerator of a constant-style name). Arguments
+// that are run-time values are not ids of their own and are passed over.
+class CStringIdScanner
+{
+public:
+    void AddSource(const QString& where, const QString& text)
+    {
+        static const QRegularExpression kConstant(QStringLiteral(
+            "(?:\\bconst(?:expr)?\\s+(?:static\\s+)?[\\w:]+\\s+(\\w+)\\s*[={]\\s*|#define\\s+(\\w+)\\s+"
+            "|(?:^|[{,])\\s*(k[A-Z]\\w*|e[A-Z_]\\w*|[A-Z][A-Z0-9_]+)\\s*=\\s*)(\\d{1,5})\\b"),
+            QRegularExpression::MultilineOption);
+        static const QRegularExpression kUse(QStringLiteral(
+            "\\b(?:Tl|GetString|HasString|MessageBox|MessageBoxById|LoadString|AfxMessageBox)\\s*\\(\\s*"
+            "((?:\\w+::)*\\w+)\\s*[,)]"));
+        auto constants = kConstant.globalMatch(text);
+        while (constants.hasNext()) {
+            const auto match = constants.next();
+            const QString name = !match.captured(1).isEmpty() ? match.captured(1)
+                                 : !match.captured(2).isEmpty() ? match.captured(2)
+                                                                : match.captured(3);
+            m_constants.insert(name, match.captured(4).toInt());
+        }
+        auto uses = kUse.globalMatch(text);
+        while (uses.hasNext()) {
+            m_uses.append({uses.next().captured(1).section(QStringLiteral("::"), -1), where});
+        }
+    }
+
+    // Every id used, with the first place that uses it.
+    std::map<int, QString> UsedIds() const
+    {
+        std::map<int, QString> ids;
+        for (const auto& [argument, where] : m_uses) {
+            bool number = false;
+            int id = argument.toInt(&number);
+            if (!number) {
+                if (!m_constants.contains(argument)) {
+                    continue;
+                }
+                id = m_constants.value(argument);
+            }
+            ids.emplace(id, where);
+        }
+        return ids;
+    }
+
+private:
+    QHash<QString, int> m_constants;
+    QList<QPair<QString, QString>> m_uses;
+};
+
+TEST(StringIdScanner, FindsNumbersAndNamedConstants)
+{
+    CStringIdScanner scanner;
+    scanner.AddSource(QStringLiteral("a.cpp"), QStringLiteral(
+        "constexpr int kIdsDefault = 40494; // \"Default\"\n"
+        "#define IDS_OLD 101\n"
+        "enum EIds { eIDS_NO_PLAYERS = 40000, };\n"
+        "QString a = Marvolt::Tl(kIdsDefault);\n"
+        "IUiServices::Current().MessageBoxById(IDS_OLD, EMessageButtons::Ok, EMessageIcon::Warning);\n"
+        "ui.MessageBox(eIDS_NO_PLAYERS);\n"
+        "ui.MessageBox(text);\n"
+        "return Tl(id, name);\n"));
+    scanner.AddSource(QStringLiteral("b.cpp"), QStringLiteral("Pindrel::Tl(40321, path); Tl( 57345 );"));
+    std::set<int> ids;
+    for (const auto& [id, where] : scanner.UsedIds()) {
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids, std::set<int>({101, 40000, 40321, 40494, 57345}));
+}
+
+// Every string id that the code of the libraries and of the program asks for must be in the
+// table (Tessilo's own 2000-2015 excepted), so that no later code shows an empty text.
 TEST_F(OrvanneLibrary, StringIdsUsedByTheCodeExist)
 {
-    static const QRegularExpression kUse(
-        QStringLiteral("\\b(?:Tl|GetString|MessageBox|LoadString|AfxMessageBox)\\s*\\(\\s*(\\d{1,5})\\s*[,)]"));
-    std::set<int> missing;
+    CStringIdScanner scanner;
+    CStringIdScanner tessilo;
     int scanned = 0;
-    for (const char* folder : {"docbuilder", "xmlobjects", "tournament", "app", "framework"}) {
+    for (const char* folder : {"docbuilder", "xmlobjects", "tournament", "app", "framework", "resources"}) {
         QDirIterator it(QStringLiteral(KORVEX_SOURCE_DIR "/") + QLatin1String(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -440,18 +514,20 @@ TEST_F(OrvanneLibrary, StringIdsUsedByTheCodeExist)
                 continue;
             }
             ++scanned;
-            auto matches = kUse.globalMatch(QString::fromUtf8(file.readAll()));
-            while (matches.hasNext()) {
-                const int id = matches.next().captured(1).toInt();
-                const bool tessilo = id >= 2000 && id <= 2015 && path.contains(QStringLiteral("/xmlobjects/"));
-                if (!tessilo && !Registry().HasString(id)) {
-                    missing.insert(id);
-                }
-            }
+            const QString text = QString::fromUtf8(file.readAll());
+            (path.contains(QStringLiteral("/xmlobjects/")) ? tessilo : scanner).AddSource(path, text);
         }
     }
     EXPECT_GT(scanned, 0);
-    EXPECT_TRUE(missing.empty()) << "first missing id: " << (missing.empty() ? 0 : *missing.begin());
+    std::map<int, QString> used = scanner.UsedIds();
+    for (const auto& [id, where] : tessilo.UsedIds()) {
+        if (id < 2000 || id > 2015) {
+            used.emplace(id, where);
+        }
+    }
+    for (const auto& [id, where] : used) {
+        EXPECT_TRUE(Registry().HasString(id)) << "string " << id << " used in " << where.toStdString();
+    }
 }
 
 } // namespace

@@ -17,9 +17,10 @@ constexpr int kIdsNaglowkow[] = {
 };
 } // namespace
 
-QString SZmienneGlobalne::GetNaglowekTieBreak(eTIE_BREAK kod, bool angielski)
+// Weak: the definition of the tie-break module, where it is linked in, takes precedence.
+__attribute__((weak)) QString SZmienneGlobalne::GetNaglowekTieBreak(eTIE_BREAK kod, bool staly)
 {
-    if (kod == 4 && angielski) {
+    if (kod == 4 && staly) {
         return QStringLiteral("Wins");
     }
     if (kod < 0 || kod >= static_cast<int>(std::size(kIdsNaglowkow)) || kIdsNaglowkow[kod] == 0) {

@@ -41,12 +41,12 @@ struct SZmienneGlobalne
     static CListaLokalizacji* pListaLokalizacji;
     static QStringList sGrupyTurniejowe;
 
+    // Column header of a tie-break code from the string table; empty for codes without one.
+    // The fixed-text flag gives code 4 the text "Wins" whatever the table holds.
+    static QString GetNaglowekTieBreak(eTIE_BREAK kod, bool staly);
+
     // Appends the group unless an entry equals it (case-sensitive).
     static void DodajGrupeTurniejowa(const QString& grupa);
-
-    // Short header of a tie-break code from the string table; empty for a code without one.
-    // With english set, code 4 gives the fixed text "Wins".
-    static QString GetNaglowekTieBreak(eTIE_BREAK kod, bool angielski);
 
     // Tests of one bit of the low (bits 0-31) or the high (bits 32-63) half of a word.
     static bool BitNiski(quint64 slowo, quint32 maska) { return (static_cast<quint32>(slowo) & maska) != 0; }

@@ -238,6 +238,10 @@ TEST_F(CUstawieniaWidokuTest, IndexRules)
     EXPECT_EQ(widok.GetTypKolumny(2, true), 57);
     EXPECT_EQ(widok.GetSzerokoscWidoku(false), 35 + 30 + 56 + 25);
     EXPECT_EQ(widok.GetSzerokoscWidoku(true), 35 + 30 + 25);
+    CUstawieniaWidoku szeroki(4);
+    szeroki.DodajWlasciwosci(9, QString(), 40000, WYROWNANIE_BRAK, false, true);
+    szeroki.DodajWlasciwosci(11, QString(), 40000, WYROWNANIE_BRAK, false, true);
+    EXPECT_EQ(szeroki.GetSzerokoscWidoku(true), 80000); // the sum does not wrap at 16 bits
     EXPECT_THROW(widok.GetTypKolumny(4, false), CInvalidArgumentException);
     EXPECT_THROW(widok.GetNaglowekKolumny(-1, false), CInvalidArgumentException);
     EXPECT_THROW(widok.CzyWidocznaKolumna(4), CInvalidArgumentException);
