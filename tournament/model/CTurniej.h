@@ -59,6 +59,52 @@ struct SBlokCzcionki
     int iWartosc3 = 0;
 };
 
+// Settings the tournament file keeps for the program's dialogs and reports that have no other
+// member here, the backup settings and the file's feature word. Named by the file block that
+// holds them, so that a file read and written again is the same file.
+struct SUstawieniaPliku
+{
+    quint64 iWersjaPliku = 0x0001FFFFFFFFFFF0ull; // feature word: which blocks the file has
+    int iKopieZapasowe = 0; // backups before pairing on
+    QString sFolderKopii; // backup folder
+    int iKopiaCoIleRund = 1; // backup interval in rounds
+    int iTrybWalkowerow = 0; // mode switch 0/1 (block 1.40)
+    int iNaglowek[2] = { 0, 0 };
+    int iUstawienieA = 0;
+    int iUstawienieB = 0;
+    int iUstawienieC = 0;
+    int iUstawienieE = 0;
+    int iUstawienieF = 0;
+    int iUstawienieG = 0;
+    int iUstawienieH = 0; // team setting H
+    int iUstawienieK = 0; // team setting K
+    int iPrzestarzale = 0; // obsolete setting of block 2.00; 0 after reading
+    int i200[14] = {};
+    QString s200[2];
+    int i200Druz[5] = {};
+    int i212 = 0;
+    int i215[2] = {};
+    QString s215[14];
+    int i230[6][3] = {}; // the three further values of each font block
+    int i240[3] = {};
+    QString s240;
+    int i250[4] = {};
+    QString s250[2];
+    int i260a[2] = {};
+    CDateTimeValue dataOdniesienia; // reference date (date part only)
+    int i260b[9] = {};
+    int i260c[2] = {};
+    int i260d[8] = {};
+    int i261 = 0;
+    QString s261[20];
+    int i280 = 0;
+    int i402[4] = {};
+    int i510[4] = {};
+    QString s510;
+    int i185Druz[2] = {};
+    int iCzescListy = 0; // setting of the list part
+};
+
 // The whole tournament of one document: participants (a player list, or a team list in a
 // team tournament), the pairing options in force and per round, points, tie-breaks,
 // schedule, view settings, links, page style and colours, the game maps of the online
@@ -252,7 +298,14 @@ public:
     void SetRundaOnline(int runda) { m_rundaOnline = runda; }
     SKlasyfikacjaDruzynowaInd& GetKlasyfikacjaDruzynowa() { return m_klasyfikacjaDruzynowa; }
 
+    // --- the tournament file ---
+    SUstawieniaPliku& GetUstawieniaPliku() { return m_ustawieniaPliku; }
+    const SUstawieniaPliku& GetUstawieniaPliku() const { return m_ustawieniaPliku; }
+
 protected:
+    // The file routines move every member, private ones included, in and out of the file.
+    friend class CPlikTurnieju;
+
     void InicjujUstawieniaWidokow(bool druzynowy);
     void TypTurniejuFmjdDomyslneUstawienia();
 
@@ -325,4 +378,5 @@ private:
     int m_poziomNorm = 7;
     int m_normyDoRejestru = 0;
     int m_rankingiDoRejestru = 0;
+    SUstawieniaPliku m_ustawieniaPliku;
 };
