@@ -39,39 +39,26 @@ template <class T> void TablicaObiektow(CArchive& ar, QList<T*>& lista, const ch
 
 // The view settings of the file are copied onto the tournament's record of the same view type,
 // so every type keeps a record and types the file lacks keep their defaults.
-template <class W> void UstawieniaWidokow(CArchive& ar, CTurniej& turniej)
+void UstawieniaWidokow(CArchive& ar, CTurniej& turniej)
 {
-    QList<W*>& lista = turniej.GetListaUstawienWidokow();
-    if constexpr (requires(W & w, const W& z) {
-                      W::GetThisClass();
-                      w.Serialize(ar);
-                      w = z;
-                  }) {
-        if (ar.IsStoring()) {
-            SerializeObjectArray(ar, lista);
-        } else {
-            QList<W*> wczytane;
-            SerializeObjectArray(ar, wczytane);
-            const QSet<W*> rozne(wczytane.cbegin(), wczytane.cend());
-            for (W* wczytany : wczytane) {
-                if (wczytany == nullptr) {
-                    continue;
-                }
-                if (W* cel = turniej.GetUstawieniaWidoku(wczytany->GetTypWidoku()); cel != nullptr) {
-                    *cel = *wczytany;
-                }
-            }
-            qDeleteAll(rozne);
-        }
+    QList<CUstawieniaWidoku*>& lista = turniej.GetListaUstawienWidokow();
+    if (ar.IsStoring()) {
+        SerializeObjectArray(ar, lista);
     } else {
-        // View settings that cannot be stored yet travel as an empty array.
-        if (ar.IsStoring()) {
-            ar.WriteCount(0);
-        } else if (ar.ReadCount(2) != 0) {
-            throw CFormatException(QStringLiteral("view settings cannot be read"));
+        QList<CUstawieniaWidoku*> wczytane;
+        SerializeObjectArray(ar, wczytane);
+        const QSet<CUstawieniaWidoku*> rozne(wczytane.cbegin(), wczytane.cend());
+        for (const CUstawieniaWidoku* wczytany : wczytane) {
+            if (wczytany == nullptr) {
+                continue;
+            }
+            if (CUstawieniaWidoku* cel = turniej.GetUstawieniaWidoku(wczytany->GetTypWidoku()); cel != nullptr) {
+                *cel = *wczytany;
+            }
         }
+        qDeleteAll(rozne);
     }
-    for (W* ustawienia : lista) {
+    for (CUstawieniaWidoku* ustawienia : lista) {
         ustawienia->SetTurniej(&turniej);
     }
 }
@@ -402,7 +389,7 @@ void CPlikTurnieju::CBloki::Odnosniki()
     }
 }
 
-void CPlikTurnieju::CBloki::Widoki() { UstawieniaWidokow<CUstawieniaWidoku>(m_ar, m_t); }
+void CPlikTurnieju::CBloki::Widoki() { UstawieniaWidokow(m_ar, m_t); }
 
 void CPlikTurnieju::CBloki::MapyTekstow()
 {
