@@ -48,6 +48,9 @@ public:
     // stay, and a player without a record there counts as pair number -1.
     void RozkojarzParyDo(int runda, int numerPary);
     void UstalParametryIloscioweZawodnikow();
+    // Lays out a whole round-robin schedule of c cycles (defined with the round-robin
+    // schedules); the index of the last round written, -1 when fewer than two take part.
+    int KojarzSystememKolowym(int iloscCykli);
 
     // --- starting numbers ---
     void UstalNumeryStartowe();

@@ -56,6 +56,12 @@ public:
     void RemoveAll() { m_elementy.clear(); }
     // Takes over the other array's entries (shared, not owned).
     void Copy(const CSortArray& inna);
+    // One step of the round-robin circle: the last player moves to place 0 (odd size) or
+    // place 1 (even size, place 0 stays); the others move one place on. Fewer than three
+    // players stay as they are. (Defined with the round-robin schedules.)
+    void KaruzelaKolowka();
+    // Full cyclic shift: the last player moves to place 0. Fewer than three stay as they are.
+    void Rotacja();
 
     // Remove and delete the player; the owner tournament forgets every reference to it.
     void UsunZawodnika(int index);

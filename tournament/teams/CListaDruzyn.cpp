@@ -1,13 +1,101 @@
 #include "tournament/teams/CListaDruzyn.h"
 
+#include "framework/archive/CArchive.h"
+#include "framework/core/CException.h"
+#include "tournament/model/CTurniej.h"
 #include "tournament/teams/CDruzyna.h"
+
+#include <QSet>
 
 KX_IMPLEMENT_SERIAL(CListaDruzyn, CListaZawodnikow, 0)
 
 CListaDruzyn::~CListaDruzyn()
 {
+    UsunWszystkich();
+    RemoveAll();
+    UsunZawodnikow();
+}
+
+QList<CZawodnik*> CListaDruzyn::ZawodnicySpozaListy() const
+{
+    QSet<const CZawodnik*> znani(m_wszyscyZawodnicy.begin(), m_wszyscyZawodnicy.end());
+    QList<CZawodnik*> wynik;
+    for (const CZawodnik* element : GetElementy()) {
+        const auto* druzyna = static_cast<const CDruzyna*>(element);
+        if (druzyna == nullptr) {
+            continue;
+        }
+        for (CZawodnik* zawodnik : *druzyna->GetZawodnicy()) {
+            if (zawodnik != nullptr && !znani.contains(zawodnik)) {
+                znani.insert(zawodnik);
+                wynik.append(zawodnik);
+            }
+        }
+    }
+    return wynik;
+}
+
+void CListaDruzyn::UsunWszystkich()
+{
+    const QList<CZawodnik*> poza = ZawodnicySpozaListy();
+    CListaZawodnikow::UsunWszystkich();
+    qDeleteAll(poza);
+}
+
+void CListaDruzyn::UsunZawodnikow()
+{
     m_wszyscyZawodnicy.UsunWszystkich();
     m_wszyscyZawodnicy.RemoveAll();
+}
+
+void CListaDruzyn::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CSortArray::Serialize(ar);
+        return;
+    }
+    constexpr qint64 kNajmniejBajtowObiektu = 2;
+    const quint64 ile = ar.ReadCount(kNajmniejBajtowObiektu);
+    QList<CZawodnik*> druzyny;
+    QList<CZawodnik*> nowiZawodnicy;
+    try {
+        for (quint64 i = 0; i < ile; ++i) {
+            bool nowy = false;
+            CObject* obiekt = ar.ReadObject(CDruzyna::GetThisClass(), nowy);
+            if (!nowy || obiekt == nullptr) {
+                throw CFormatException(QStringLiteral("team list entry %1 is not a new team").arg(i));
+            }
+            auto* druzyna = static_cast<CDruzyna*>(obiekt);
+            druzyny.append(druzyna);
+            nowiZawodnicy.append(druzyna->PrzejmijWczytanych());
+        }
+        // A player met before the team list belongs to somebody else.
+        const QSet<CZawodnik*> wczytani(nowiZawodnicy.cbegin(), nowiZawodnicy.cend());
+        for (CZawodnik* element : druzyny) {
+            for (CZawodnik* zawodnik : *static_cast<CDruzyna*>(element)->GetZawodnicy()) {
+                if (!wczytani.contains(zawodnik)) {
+                    throw CFormatException(QStringLiteral("a team player refers to an object outside the team list"));
+                }
+            }
+        }
+    } catch (...) {
+        qDeleteAll(nowiZawodnicy);
+        qDeleteAll(druzyny);
+        throw;
+    }
+    UsunWszystkich();
+    RemoveAll();
+    UsunZawodnikow();
+    ZastapElementy(druzyny);
+    for (CZawodnik* element : druzyny) {
+        element->SetPtrLista(this);
+        for (CZawodnik* zawodnik : *static_cast<CDruzyna*>(element)->GetZawodnicy()) {
+            if (m_wszyscyZawodnicy.GetZawodnikId(zawodnik->GetIdZawodnika()) == nullptr) {
+                m_wszyscyZawodnicy.Add(zawodnik);
+            }
+            zawodnik->SetPtrLista(&m_wszyscyZawodnicy);
+        }
+    }
 }
 
 void CListaDruzyn::SetTurniej(CTurniej* turniej)
@@ -27,6 +115,21 @@ int CListaDruzyn::GetIloscDruzynZawodnika(int idZawodnika) const
         ile += GetDruzyna(i)->GetZawodnikId(idZawodnika) != nullptr ? 1 : 0;
     }
     return ile;
+}
+
+int CListaDruzyn::GetMaksymalnaLiczbaSzachownic() const
+{
+    const int ostatnia = OstatniaRundaTurnieju();
+    int najwiekszy = 0;
+    for (const CZawodnik* zawodnik : m_wszyscyZawodnicy) {
+        for (int runda = 0; runda <= ostatnia; ++runda) {
+            const CDaneRundowe* dane = zawodnik->ZnajdzRunde(runda);
+            if (dane != nullptr && dane->CzySkojarzony()) {
+                najwiekszy = qMax(najwiekszy, dane->GetNumerPary());
+            }
+        }
+    }
+    return najwiekszy;
 }
 
 bool CListaDruzyn::GetSkojarzonaPara(int runda, int numerPary, SPtrParaDruzyn& para) const

@@ -11,9 +11,11 @@ struct SPtrParaDruzyn
     CDruzyna* second = nullptr;
 };
 
-// The teams of a team tournament, with the list of all players of all teams. The list of
-// all players owns the player objects (deleted with the team list); the teams themselves
-// are deleted by the tournament.
+// The teams of a team tournament, with the list of all players of all teams (one object
+// per player id). The team list owns its teams and every player object reachable from a
+// team exactly once: the list of all players holds the first object of each id, and an
+// object that repeats an id already held (two teams of an old file, each with its own copy
+// of one player) is deleted with the teams.
 class CListaDruzyn : public CListaZawodnikow
 {
     KX_DECLARE_SERIAL(CListaDruzyn)
@@ -21,6 +23,14 @@ class CListaDruzyn : public CListaZawodnikow
 public:
     CListaDruzyn() = default;
     ~CListaDruzyn() override;
+
+    // The teams through the object protocol, each with its players. Loading checks that
+    // every entry is a new team, rebuilds the list of all players (first object of each id)
+    // and only then drops what the list held before; a failed load leaves the list as it was.
+    void Serialize(CArchive& ar) override;
+    // Deletes every team and the player objects of the teams that the list of all players
+    // does not hold (the array keeps its pointers, the caller empties it).
+    void UsunWszystkich();
 
     // Sets the owning tournament of the team list and of the list of all players.
     void SetTurniej(CTurniej* turniej);
@@ -39,7 +49,13 @@ public:
     int GetNrOstatniejParyZawodnikow(int runda, const SPtrParaDruzyn* mecz) const;
     // The board pair of a match on one board: the first team's player first.
     bool GetSkojarzonaParaZawodnikowIndex(int runda, int szachownica, const SPtrParaDruzyn* mecz, SPtrPara& para) const;
+    // The largest board number paired in rounds 0 to the tournament's last paired round.
+    int GetMaksymalnaLiczbaSzachownic() const;
 
 private:
+    // The player objects of the teams that the list of all players does not hold, each once.
+    QList<CZawodnik*> ZawodnicySpozaListy() const;
+    void UsunZawodnikow();
+
     CListaZawodnikow m_wszyscyZawodnicy;
 };

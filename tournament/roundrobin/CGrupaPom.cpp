@@ -1,0 +1,3 @@
+#include "tournament/roundrobin/CGrupaPom.h"
+
+KX_IMPLEMENT_DYNCREATE(CGrupaPom, CObject)
