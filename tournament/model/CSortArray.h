@@ -3,6 +3,7 @@
 #include "framework/runtime/CObject.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -97,11 +98,45 @@ public:
     static int param1KryteriumSortowaniaKojarzenie;
     static int param2KryteriumSortowaniaKojarzenie;
 
+    // --- final standings and the list orders (tournament/standings/) ---
+    // Final standings after the round: final group first when it is in force, then the
+    // tie-break list slot by slot, then the lower starting number. The team-list flag takes
+    // the tournament's five team tie-breaks. Needs the owning tournament.
+    void SortujWgWynikowKoncowych(int runda, bool listaDruzynowa);
+    static int SortowanieWynikiKoncowe(CZawodnik* a, CZawodnik* b);
+    // The first group of the code-31 grouping holding the first player, else the second.
+    static CSortArray* GetGrupaLepszyZLepszym(CZawodnik* a, CZawodnik* b);
+    void SortujWgNazwisk();
+    void SortujWgDatyUrodzenia();
+    void SortujWgParametrowSortowania();
+    void SortujWgNumerowStartowychMalejaco();
+    void SortujWgParametruMiejsceWTabeli();
+    void SortujWgNumerPary(int runda);
+    static int SortujNazwiska(CZawodnik* a, CZawodnik* b);
+    static int SortujDataUrodzenia(CZawodnik* a, CZawodnik* b);
+    static int SortujSumaPkt(CZawodnik* a, CZawodnik* b);
+    static int SortujWgParametrow(CZawodnik* a, CZawodnik* b);
+    static int SortujNumeryStartoweMalejaco(CZawodnik* a, CZawodnik* b);
+    static int SortujWgParemtruMiejsce(CZawodnik* a, CZawodnik* b);
+    static int SortujNumerPary(CZawodnik* a, CZawodnik* b);
+    // Each federation code once, in the order of the array (case-sensitive).
+    void GetListaFederacji(QStringList& federacje) const;
+
+    // Sort parameters of the standings comparator (one sort at a time in the process).
+    static int paramTieBreak[7];
+    static bool paramGrupaFinalowaWlaczona;
+    static bool paramObliczajLepszyWynikZLepszym;
+    static bool bBezKlasyfLepszyWynikWyzej;
+    static QList<CSortArray*> paramGrupyLepszyWynikZLepszym; // owned groups of tied players
+    static int paramSortowanie[5];
+
     // Round up to which the round-dependent comparators compute (one sort at a time).
     static int iParamNrRundy;
 
 private:
     void SprawdzIndeks(int index) const;
+    // The better-result-against-the-better values of players tied up to code 31.
+    void UstalLepszyWynikZLepszym();
     void Zniszcz(CZawodnik* zawodnik);
 
 protected:

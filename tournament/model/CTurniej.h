@@ -256,6 +256,19 @@ public:
     int GetSchematNazwisk() const { return m_schematNazwisk; }
     void SetSchematNazwisk(int schemat) { m_schematNazwisk = schemat; }
 
+    // --- board and national norms ---
+    // Type of draughts: 1 the 100-square board; 0 and 2 to 5 the 64-square variants.
+    int GetRodzajWarcabow() const { return m_rodzajWarcabow; }
+    void SetRodzajWarcabow(int rodzaj) { m_rodzajWarcabow = rodzaj; }
+    // Highest category level (0 "V" .. 7 "AM") a norm of this tournament can grant.
+    int GetPoziomNorm() const { return m_poziomNorm; }
+    void SetPoziomNorm(int poziom) { m_poziomNorm = poziom; }
+    // Whether norms and rating changes go to the national central register.
+    int GetNormyDoRejestru() const { return m_normyDoRejestru; }
+    void SetNormyDoRejestru(int wlacz) { m_normyDoRejestru = wlacz; }
+    int GetRankingiDoRejestru() const { return m_rankingiDoRejestru; }
+    void SetRankingiDoRejestru(int wlacz) { m_rankingiDoRejestru = wlacz; }
+
     // --- final group and subgames ---
     int GetGrupaFinalowaWlaczona() const { return m_grupaFinalowaWlaczona; }
     void SetGrupaFinalowaWlaczona(int wlacz) { m_grupaFinalowaWlaczona = wlacz; }
@@ -361,5 +374,9 @@ private:
     QString m_tempoGry;
     int m_warunkiNormy = 0;
     int m_schematNazwisk = 0;
+    int m_rodzajWarcabow = 1;
+    int m_poziomNorm = 7;
+    int m_normyDoRejestru = 0;
+    int m_rankingiDoRejestru = 0;
     SUstawieniaPliku m_ustawieniaPliku;
 };

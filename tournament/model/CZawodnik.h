@@ -3,12 +3,14 @@
 #include "framework/runtime/CObject.h"
 #include "tournament/model/CDaneRundowe.h"
 #include "tournament/model/CSortArray.h"
+#include "tournament/model/Kategorie.h"
 #include "tournament/model/Typy.h"
 
 #include <QList>
 #include <QString>
 
 class CTurniej;
+struct SWariantNormyTytulu;
 
 // The player's entry for the national central register.
 struct SParametryCentralnyRejestr
@@ -48,6 +50,72 @@ public:
     virtual float GetDuzePunkty(int runda);
     virtual void SetPauza(int runda, bool wlacz);
     virtual int GetWspBezposredniPojedynek(int runda);
+
+    // --- scores and tie-break values over rounds 0..r, computed from the round records on
+    // every call (tournament/standings/). Those that create the missing records first are
+    // not const. Points are on the 2-1-0 scale of the round records.
+    float GetProgress(int runda) const;
+    int GetLiczbaZwyciestw(int runda);
+    int GetLiczbaPrzegranychPartii(int runda);
+    // Percent of 2 points per round paired with an opponent, cut; 0 without such a round.
+    int GetWynikProcentowy(int runda) const;
+    float GetKoyi(int runda) const;
+    float GetBerger(int runda) const;
+    // 0 none (the other is absent), 1 won, 3 drawn, 2 lost on points against each other.
+    eSYMBOL_WYNIKU GetBezposredniPojedynek(int runda, const CZawodnik* inny) const;
+    int GetWarcabyRoznicaRemisowZPrzewaga(int runda) const;
+    int GetWarcabyIloscRemisowZPrzewaga(int runda) const;
+    int GetWarcabyTieBreakWczesniejszeWygrane(int runda) const;
+    int GetWarcabyTieBreakPozniejszePrzegrane(int runda) const;
+    // Buchholz (the sum of the opponents' scores), its median form and the Solkoff family.
+    float GetWarcabyTieBreakSolkoff(int runda) const;
+    float GetBuchholtzSredni(int runda) const;
+    float GetWarcabyTieBreakMedianSolkoff(int runda) const;
+    float GetWarcabyTieBreakShortSolkoffTruncated(int runda);
+    float GetWarcabyTieBreakSolkoffBaliakin(int runda) const;
+    float GetWarcabyTieBreakSolkoffPlus(int runda) const;
+    // Average selected rating of the opponents with the lowest ones cut; unpaired rounds
+    // count as the lowest rating of the list minus 1 and are never cut.
+    float GetWarcabyTieBreakRankingSredniPrzeciwnikow(int runda, int odciecia) const;
+
+    // --- ratings, rating performance and rating change over rounds 0..r ---
+    int GetRankingSredniPrzeciwnikow(int runda) const;
+    int GetSumaRankingowPrzeciwnikow(int runda) const;
+    int GetRankingSredni(int runda) const;
+    int GetRankingUzyskany(int runda) const;
+    float GetSumaPunktowZElowcami(int runda) const;
+    float GetSumaPunktowRankingowych(int runda) const;
+    int GetWarcabyLiczbaRozegranychPartiiFMJD(int runda) const;
+    double GetWarcabySumaPunktowFMJD(int runda) const;
+    int GetWarcabyRankingSredniFMJD(int runda) const;
+    double GetWarcabyWeFMJD(int runda) const;
+    double GetWarcabyDPPerformanceFMJD(int runda) const;
+    int GetWarcabyRatingPerformanceFMJD(int runda) const;
+    double GetWarcabyChgFMJD(int runda) const;
+    int GetWarcabyLiczbaRozegranychPartiiRankingowych(int runda) const;
+    double GetWarcabySumaPunktowRankingowych(int runda) const;
+    int GetWarcabySumaRankingowPrzeciwnikowRankingowych(int runda) const;
+    int GetWarcabyRankingSredniPrzeciwnikowRankingowych(int runda) const;
+    int GetWarcabyRankingWlasnyObliczeniaRankingowe() const;
+    double GetWarcabyWo(int runda) const;
+    int GetWarcabyZmianaRankinguPZWarc(int runda) const;
+    void WarcabyObliczParametryDoCentralnegoRejestru(int runda, bool nadpisz);
+    QString GetRankingFmjdStr() const;
+    QString GetRankingFMJDHtml();
+    QString GetWarcabyRankingHtml() const;
+    QString GetDataUrodzeniaFMJDRep() const;
+
+    // --- draughts categories and norms ---
+    // Row index of the player's category row (out: the row), -1 with the no-category row.
+    int GetKategoriaWarc(SKategoriaWarc& wiersz) const;
+    int GetWarcWagaKategoriowa() const;
+    SNormaNaKategorieWarc GetWarcabyNormaNaKategorieWew(int runda, int pominietaRunda) const;
+    SNormaNaKategorieWarc GetWarcabyNormaNaKategorie(int runda) const;
+    SNormaNaKategorieWarc GetWarcabyNormaNaTytul100Meski(int runda, int pominietaRunda) const;
+    SNormaNaKategorieWarc GetWarcabyNormaNaTytul100Kobiecy(int runda, int pominietaRunda) const;
+    SNormaNaKategorieWarc GetWarcabyNormaNaTytul64Meski(int runda, int pominietaRunda) const;
+    SNormaNaKategorieWarc GetWarcabyNormaNaTytul64Kobiecy(int runda, int pominietaRunda) const;
+    SNormaNaKategorieWarc GetWarcabyNormaNaTytul(int runda) const;
 
     // --- owner ---
     CSortArray* GetPtrLista() const { return m_lista; }
@@ -325,8 +393,24 @@ protected:
     bool CzyWykluczonyPrzezGrupeFinalowa(int runda) const;
     // The first round index a "0..r" walk must not reach: min(r, last record) + 1.
     int KoniecZakresu(int runda) const;
+    // Score counting 1 point for every round that is not a played game; the score the
+    // Buchholz family reads (that one when the tournament counts by the FIDE method).
+    float GetSumaPktMetodaFIDETieBreak(int runda) const;
+    float GetSumaBuchholtza(int runda) const;
 
 private:
+    // Opponents of rounds 0..r equal with this player on the slots before the direct
+    // encounter and beaten on points against each other; one entry per such round.
+    QList<CZawodnik*> PokonaniRowni(int runda);
+    // The opponent's score for the Buchholz family; Buchholz leaving out two rounds.
+    float WynikDoBuchholza(const CZawodnik* przeciwnik, int runda) const;
+    float BuchholzBez(int runda, int pominieta1, int pominieta2) const;
+    // Texts of codes 8 and 27 of the tie-break list.
+    QString TekstPokonanych(int runda) const;
+    QString TekstSolkoffaObcietego(int runda, bool czystyTekst);
+    // Title norm of one board and sex variant.
+    SNormaNaKategorieWarc NormaNaTytul(int runda, int pominietaRunda, const SWariantNormyTytulu& wariant) const;
+
     void SerializujDaneOsobowe(CArchive& ar, quint64 cechy);
     void SerializujRejestr(CArchive& ar, quint64 cechy);
     void SerializujRundy(CArchive& ar);

@@ -1,30 +1,11 @@
-// The score and tie-break values of a player that the standings code computes: the
-// virtual values a team replaces with its own, the big points and the points scored
-// against one opponent.
-//
-// The standings code defines these in its own files. Until it is linked in, the
-// definitions here stand in: the tie-break texts, the truncated Solkoff and the
-// direct-encounter values answer "no value". They are weak symbols, so a definition in
-// another file of the library takes their place without touching this one.
+// Match points of a player (a team replaces them with its own) and the points scored
+// against one opponent. The other values a team replaces (tie-break texts, truncated
+// Solkoff, direct encounter) are in tournament/standings/.
 
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 
-#define KX_ZASTEPCZA [[gnu::weak]]
-
-KX_ZASTEPCZA float CZawodnik::GetWarcabyTieBreakFullSolkoffTruncated(int /*runda*/, int /*odciecia*/) { return 0.0f; }
-
-KX_ZASTEPCZA QString CZawodnik::GetTieBreakStr(
-    int /*runda*/, int /*slot*/, bool /*czystyTekst*/, bool /*kryteriaKojarzenia*/)
-{
-    return QString();
-}
-
-KX_ZASTEPCZA int CZawodnik::GetSumaBezposredniPojedynek(int /*runda*/) { return 0; }
-
-KX_ZASTEPCZA int CZawodnik::GetWspBezposredniPojedynek(int /*runda*/) { return 0; }
-
-KX_ZASTEPCZA float CZawodnik::GetDuzePunkty(int runda)
+float CZawodnik::GetDuzePunkty(int runda)
 {
     if (runda < 0) {
         return 0.0f;
@@ -60,7 +41,7 @@ KX_ZASTEPCZA float CZawodnik::GetDuzePunkty(int runda)
     return suma;
 }
 
-KX_ZASTEPCZA float CZawodnik::GetSumaPunktowZPrzeciwnikiem(int runda, int idPrzeciwnika) const
+float CZawodnik::GetSumaPunktowZPrzeciwnikiem(int runda, int idPrzeciwnika) const
 {
     float suma = -1.0f;
     for (int i = 0; i < KoniecZakresu(runda); ++i) {
