@@ -12,6 +12,16 @@ namespace {
     float TieBreak(CZawodnik* z, eTIE_BREAK kod, int runda)
     {
         switch (kod) {
+        case 1:
+            return z->GetWarcabyTieBreakSolkoff(runda);
+        case 2:
+            return z->GetBuchholtzSredni(runda);
+        case 4:
+            return static_cast<float>(z->GetLiczbaZwyciestw(runda));
+        case 5:
+            return z->GetWarcabyTieBreakRankingSredniPrzeciwnikow(runda, 0);
+        case 6:
+            return z->GetBerger(runda);
         case 9:
             return z->GetDuzePunkty(runda);
         case 11:
@@ -22,6 +32,10 @@ namespace {
             return z->GetWarcabyTieBreakFullSolkoffTruncated(runda, 2);
         case 37:
             return z->GetWarcabyTieBreakFullSolkoffTruncated(runda, 1);
+        case 38:
+            return z->GetWarcabyTieBreakSolkoffBaliakin(runda);
+        case 39:
+            return z->GetWarcabyTieBreakSolkoffPlus(runda);
         case 33:
             return static_cast<float>(RankingTurnieju(z));
         default:

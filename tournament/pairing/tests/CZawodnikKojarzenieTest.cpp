@@ -1,5 +1,6 @@
 #include <cstring>
 #include "TurniejTestowy.h"
+#include "tournament/pairing/KryteriaKojarzenia.h"
 
 #include <gtest/gtest.h>
 
@@ -140,4 +141,33 @@ TEST(CZawodnikKojarzenie, PairingOrderHonoursTheSortCriteria)
     }
     EXPECT_EQ(t.Nr(1)->GetKojarzenieKryteriumSortowania(1, 11), QStringLiteral("2"));
     EXPECT_EQ(t.Nr(1)->GetKojarzenieKryteriumSortowania(1, 20), QStringLiteral("4"));
+}
+
+// The pairing order's sort criteria read the same values as the standings.
+TEST(CZawodnikKojarzenie, SortCriteriaTakeTheStandingsValues)
+{
+    TurniejTestowy t(4);
+    t.Partia(0, 1, 2, 2);
+    t.Partia(0, 3, 4, 1);
+    t.Partia(1, 4, 1, 0);
+    t.Partia(1, 2, 3, 2);
+    CZawodnik* z = t.Nr(1);
+    const struct
+    {
+        int kod;
+        float wartosc;
+    } przypadki[] = {
+        { 1, z->GetWarcabyTieBreakSolkoff(1) },
+        { 2, z->GetBuchholtzSredni(1) },
+        { 4, static_cast<float>(z->GetLiczbaZwyciestw(1)) },
+        { 6, z->GetBerger(1) },
+        { 38, z->GetWarcabyTieBreakSolkoffBaliakin(1) },
+        { 39, z->GetWarcabyTieBreakSolkoffPlus(1) },
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_FLOAT_EQ(KryteriaKojarzenia::WartoscKryterium(z, p.kod, 1), p.wartosc) << "code " << p.kod;
+        EXPECT_EQ(KryteriaKojarzenia::KierunekKryterium(p.kod), -1) << "code " << p.kod;
+    }
+    EXPECT_GT(KryteriaKojarzenia::WartoscKryterium(z, 1, 1), 0.0f);
+    EXPECT_EQ(KryteriaKojarzenia::WartoscKryterium(z, 4, 1), 2.0f);
 }
