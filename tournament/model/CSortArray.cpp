@@ -4,6 +4,7 @@
 #include "framework/core/CException.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
+#include "tournament/model/QuickSortTablicy.h"
 
 #include <utility>
 
@@ -126,35 +127,7 @@ void CSortArray::Sort(const Comparator& cmp)
 
 void CSortArray::QuickSort(CZawodnik** items, int low, int high, const Comparator& cmp)
 {
-    while (low < high) {
-        CZawodnik* pivot = items[(low + high) / 2];
-        int i = low;
-        int j = high;
-        bool zamiana = false;
-        do {
-            while (i <= high && cmp(items[i], pivot) < 0) {
-                ++i;
-            }
-            while (j >= low && cmp(items[j], pivot) > 0) {
-                --j;
-            }
-            if (i <= j) {
-                std::swap(items[i], items[j]);
-                zamiana = true;
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        // A strict order always swaps at least at the pivot. Without a swap the comparator
-        // does not rank the pivot equal to itself, and the range is left as it is.
-        if (!zamiana) {
-            return;
-        }
-        if (low < j) {
-            QuickSort(items, low, j, cmp);
-        }
-        low = i;
-    }
+    QuickSortTablicy(items, low, high, cmp);
 }
 
 void CSortArray::SortujWgRankinguLokalnego() { Sort(&CSortArray::SortujRankingLokalny); }

@@ -44,36 +44,33 @@ namespace {
     }
 } // namespace
 
+namespace {
+    // Main criteria that replace the score in the pairing; any other keeps the score.
+    bool CzyKryteriumZamiastPunktow(eTIE_BREAK kod)
+    {
+        switch (kod) {
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+        case 9:
+        case 26:
+        case 33:
+            return true;
+        default:
+            return false;
+        }
+    }
+} // namespace
+
 float WartoscGlowna(CZawodnik* z, eTIE_BREAK kod, int runda)
 {
-    switch (kod) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 9:
-    case 26:
-    case 33:
-        return TieBreak(z, kod, runda);
-    default:
-        return z->GetSumaPunktowParametryDoKojarzenia(runda);
-    }
+    return CzyKryteriumZamiastPunktow(kod) ? TieBreak(z, kod, runda) : z->GetSumaPunktowParametryDoKojarzenia(runda);
 }
 
 float WartoscPrzeniesienia(CZawodnik* z, eTIE_BREAK kod, int runda)
 {
-    switch (kod) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 9:
-    case 26:
-    case 33:
-        return TieBreak(z, kod, runda);
-    default:
-        return z->GetSumaPunktow(runda);
-    }
+    return CzyKryteriumZamiastPunktow(kod) ? TieBreak(z, kod, runda) : z->GetSumaPunktow(runda);
 }
 
 int KierunekKryterium(eTIE_BREAK kod)

@@ -4,6 +4,7 @@
 #include "tournament/model/CListaZawodnikow.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
+#include "tournament/model/QuickSortTablicy.h"
 #include "tournament/model/SKlasyfikacjaDruzynowaInd.h"
 #include "tournament/teams/CDruzynaInd.h"
 
@@ -12,39 +13,6 @@
 #include <utility>
 
 namespace {
-// The quicksort of the player arrays (CSortArray::QuickSort) over team entries: the order
-// of equal entries must come out the same as there.
-void QuickSortDruzyn(CDruzynaInd** items, int low, int high, CSortArrayDruzyna::Komparator cmp)
-{
-    while (low < high) {
-        CDruzynaInd* pivot = items[(low + high) / 2];
-        int i = low;
-        int j = high;
-        bool zamiana = false;
-        do {
-            while (i <= high && cmp(items[i], pivot) < 0) {
-                ++i;
-            }
-            while (j >= low && cmp(items[j], pivot) > 0) {
-                --j;
-            }
-            if (i <= j) {
-                std::swap(items[i], items[j]);
-                zamiana = true;
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (!zamiana) {
-            return;
-        }
-        if (low < j) {
-            QuickSortDruzyn(items, low, j, cmp);
-        }
-        low = i;
-    }
-}
-
 // Negative when the first value ranks higher; values compared as single-precision numbers.
 int Malejaco(float a, float b) { return a > b ? -1 : (a < b ? 1 : 0); }
 int Rosnaco(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -166,7 +134,7 @@ void CSortArrayDruzyna::GetListaNazwDruzynListaStartowa(QStringList& wyjscie)
 void CSortArrayDruzyna::Sortuj(Komparator komparator)
 {
     if (m_druzyny.size() >= 2) {
-        QuickSortDruzyn(m_druzyny.data(), 0, static_cast<int>(m_druzyny.size()) - 1, komparator);
+        QuickSortTablicy(m_druzyny.data(), 0, static_cast<int>(m_druzyny.size()) - 1, komparator);
     }
 }
 
