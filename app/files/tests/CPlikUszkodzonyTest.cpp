@@ -1,6 +1,7 @@
 #include "PlikTestowy.h"
 
 #include "tournament/model/SZmienneGlobalne.h"
+#include "tournament/views/CUstawieniaWidoku.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,32 @@ TEST_P(CPlikUciety, FailsCleanly)
 INSTANTIATE_TEST_SUITE_P(
     CPlikTurniejuUszkodzony, CPlikUciety, testing::Combine(testing::Bool(), testing::Range(0, 2)));
 
+// A small file with every block and every collection of the file in it (players with byes,
+// forfeits and subgames, or teams with boards; two views with their columns) cut at every byte.
+class CMalyPlikUciety : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(CMalyPlikUciety, FailsCleanlyAtEveryByte)
+{
+    const bool druzynowy = GetParam();
+    const QString nazwa = druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz");
+    auto t = Pelny(druzynowy, druzynowy ? 3 : 7, 2);
+    QList<CUstawieniaWidoku*>& widoki = t->GetListaUstawienWidokow();
+    qDeleteAll(widoki.begin() + 2, widoki.end());
+    widoki.resize(2);
+    const QByteArray plik = Zapisz(*t, nazwa);
+    ASSERT_NE(Wczytaj(plik, nazwa, druzynowy), nullptr);
+    for (int dlugosc = 0; dlugosc < plik.size(); ++dlugosc) {
+        if (Wczytaj(plik.left(dlugosc), nazwa, druzynowy) != nullptr) {
+            ADD_FAILURE() << "a file cut at byte " << dlugosc << " of " << plik.size() << " was read";
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CPlikTurniejuUszkodzony, CMalyPlikUciety, testing::Bool());
+
 TEST(CPlikTurniejuUszkodzony, ForeignAndDamagedFilesAreRefused)
 {
     auto t = Pelny(false, 5, 3);
@@ -110,6 +137,8 @@ TEST(CPlikTurniejuUszkodzony, SeedsForFuzzing)
     zapisz(QStringLiteral("nowy.sdw"), *Nowy(true));
     zapisz(QStringLiteral("pelny.vaz"), *Pelny(false, 5, 3));
     zapisz(QStringLiteral("pelny.sdw"), *Pelny(true, 3, 2));
+    zapisz(QStringLiteral("pelny.sdwx"), *Pelny(true, 3, 2));
+    zapisz(QStringLiteral("druzyny5r5.sdw"), *Pelny(true, 5, 5)); // a forfeited match, board forfeits, byes
     for (quint64 slowo : { 0xF0ull, 0x00FFFFF0ull, 0xFFFEFFF0ull, 0x00000004FFFFFFF0ull }) {
         auto t = Pelny(false, 3, 2);
         t->GetUstawieniaPliku().iWersjaPliku = slowo;

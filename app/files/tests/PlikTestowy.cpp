@@ -66,7 +66,8 @@ void PelnyInd(CTurniej& t, int gracze, int rundy)
     }
 }
 
-// Teams of four; round r pairs team k with team k+1 of a rotated order, four boards each.
+// Teams of four; round r pairs team k with team k+1 of a rotated order, four boards each; some
+// boards are forfeited, and now and then a whole match.
 void PelnyDruz(CTurniej& t, int druzyny, int rundy)
 {
     QList<CDruzyna*> d;
@@ -87,17 +88,23 @@ void PelnyDruz(CTurniej& t, int druzyny, int rundy)
             CDruzyna* b = d[(k + 1 + r) % druzyny];
             a->Skojarz(r, b, KOLOR_BIALE, para, false, -1);
             b->Skojarz(r, a, KOLOR_CZARNE, para, false, -1);
+            const bool walkowerMeczu = (k / 2 + r) % 5 == 4;
             for (int i = 0; i < 4; ++i) {
                 CZawodnik* pa = a->GetZawodnik(i);
                 CZawodnik* pb = b->GetZawodnik(i);
                 const int plansza = 4 * (para - 1) + i + 1;
                 pa->Skojarz(r, pb, i % 2 == 0 ? KOLOR_BIALE : KOLOR_CZARNE, plansza, false, a->GetIdZawodnika());
                 pb->Skojarz(r, pa, i % 2 == 0 ? KOLOR_CZARNE : KOLOR_BIALE, plansza, false, b->GetIdZawodnika());
+                if (walkowerMeczu || (i == 3 && r % 2 == 1)) {
+                    pa->SetWynik(r, WYNIK_PLUS, 2.0f);
+                    pb->SetWynik(r, WYNIK_MINUS, 0.0f);
+                    continue;
+                }
                 pa->SetWynik(r, (i + r) % 3 == 0 ? WYNIK_WYGRANA : WYNIK_REMIS, (i + r) % 3 == 0 ? 2.0f : 1.0f);
                 pb->SetWynik(r, (i + r) % 3 == 0 ? WYNIK_PRZEGRANA : WYNIK_REMIS, (i + r) % 3 == 0 ? 0.0f : 1.0f);
             }
-            a->SetWynik(r, WYNIK_WYGRANA, 2.0f);
-            b->SetWynik(r, WYNIK_PRZEGRANA, 0.0f);
+            a->SetWynik(r, walkowerMeczu ? WYNIK_PLUS : WYNIK_WYGRANA, 2.0f);
+            b->SetWynik(r, walkowerMeczu ? WYNIK_MINUS : WYNIK_PRZEGRANA, 0.0f);
             ++para;
         }
         if (druzyny % 2 == 1) {
