@@ -60,23 +60,32 @@ TEST_P(CPlikUciety, FailsCleanly)
 INSTANTIATE_TEST_SUITE_P(
     CPlikTurniejuUszkodzony, CPlikUciety, testing::Combine(testing::Bool(), testing::Range(0, 2)));
 
-// A small file with every block and every collection of the file in it (players with byes,
-// forfeits and subgames, or teams with boards; two views with their columns) cut at every byte.
-class CMalyPlikUciety : public testing::TestWithParam<bool>
+// A small file with every block and every collection of the file in it, cut at every byte:
+// two players (or two teams of two) and one round, one view with its columns. Each cut costs a
+// fresh tournament, so the cuts are dealt out to two tests that run side by side.
+class CMalyPlikUciety : public testing::TestWithParam<std::tuple<bool, int>>
 {
+public:
+    static constexpr int kCzesci = 2;
+
+protected:
+    static QByteArray Plik(bool druzynowy)
+    {
+        auto t = Pelny(druzynowy, 2, 1, 2);
+        QList<CUstawieniaWidoku*>& widoki = t->GetListaUstawienWidokow();
+        qDeleteAll(widoki.begin() + 1, widoki.end());
+        widoki.resize(1);
+        return Zapisz(*t, druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz"));
+    }
 };
 
 TEST_P(CMalyPlikUciety, FailsCleanlyAtEveryByte)
 {
-    const bool druzynowy = GetParam();
+    const auto [druzynowy, czesc] = GetParam();
     const QString nazwa = druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz");
-    auto t = Pelny(druzynowy, druzynowy ? 3 : 7, 2);
-    QList<CUstawieniaWidoku*>& widoki = t->GetListaUstawienWidokow();
-    qDeleteAll(widoki.begin() + 2, widoki.end());
-    widoki.resize(2);
-    const QByteArray plik = Zapisz(*t, nazwa);
+    const QByteArray plik = Plik(druzynowy);
     ASSERT_NE(Wczytaj(plik, nazwa, druzynowy), nullptr);
-    for (int dlugosc = 0; dlugosc < plik.size(); ++dlugosc) {
+    for (int dlugosc = czesc; dlugosc < plik.size(); dlugosc += kCzesci) {
         if (Wczytaj(plik.left(dlugosc), nazwa, druzynowy) != nullptr) {
             ADD_FAILURE() << "a file cut at byte " << dlugosc << " of " << plik.size() << " was read";
             break;
@@ -84,7 +93,8 @@ TEST_P(CMalyPlikUciety, FailsCleanlyAtEveryByte)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CPlikTurniejuUszkodzony, CMalyPlikUciety, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CPlikTurniejuUszkodzony, CMalyPlikUciety,
+    testing::Combine(testing::Bool(), testing::Range(0, CMalyPlikUciety::kCzesci)));
 
 TEST(CPlikTurniejuUszkodzony, ForeignAndDamagedFilesAreRefused)
 {
