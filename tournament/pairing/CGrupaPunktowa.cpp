@@ -562,18 +562,28 @@ int CGrupaPunktowa::GetIloscKolorowBezPary(CZawodnik* a, CZawodnik* b)
     return n - 2 * d.Najwiecej(wszyscy) - 1;
 }
 
+bool CGrupaPunktowa::WTejSamejPolowie(const CZawodnik* a, const CZawodnik* b, const Zbior& zbior)
+{
+    const int rozmiar = static_cast<int>(zbior.size());
+    const auto dolna = [&](const CZawodnik* z) {
+        return static_cast<int>(std::find(zbior.begin(), zbior.end(), z) - zbior.begin()) + 1 > rozmiar / 2;
+    };
+    return dolna(a) == dolna(b);
+}
+
+bool CGrupaPunktowa::DozwolonaWPolowkach(const CZawodnik* s, const CZawodnik* r, int roznica) const
+{
+    const int ks = s->GetParamKolorOczekiwany();
+    const int kr = r->GetParamKolorOczekiwany();
+    return (qAbs(roznica) <= 1 && ZgodnoscKoloru(s, r)) || (roznica <= -2 && !(Minus(ks) && Minus(kr)))
+        || (roznica >= 2 && !(Plus(ks) && Plus(kr)));
+}
+
 bool CGrupaPunktowa::CzyJestWariantZPrzemiennosciaS1S2NM(CZawodnik* a, CZawodnik* b, const Zbior& zbior)
 {
     const int rozmiar = static_cast<int>(zbior.size());
-    if (a != nullptr && b != nullptr) {
-        const auto pozycja = [&](const CZawodnik* z) {
-            return static_cast<int>(std::find(zbior.begin(), zbior.end(), z) - zbior.begin());
-        };
-        const bool dolnaA = pozycja(a) + 1 > rozmiar / 2;
-        const bool dolnaB = pozycja(b) + 1 > rozmiar / 2;
-        if (dolnaA == dolnaB) {
-            return false;
-        }
+    if (a != nullptr && b != nullptr && WTejSamejPolowie(a, b, zbior)) {
+        return false;
     }
     const Zbior inni = Bez(zbior, a, b);
     const int podane = (a != nullptr ? 1 : 0) + (b != nullptr ? 1 : 0);
@@ -630,10 +640,7 @@ bool CGrupaPunktowa::SzukajPolowek(int i, int n, int p)
         }
         CZawodnik* r = m_s2[static_cast<size_t>(j)];
         const int kr = r->GetParamKolorOczekiwany();
-        const int roznica = n - p;
-        const bool dozwolona = (qAbs(roznica) <= 1 && ZgodnoscKoloru(s, r))
-            || (roznica <= -2 && !(Minus(ks) && Minus(kr))) || (roznica >= 2 && !(Plus(ks) && Plus(kr)));
-        if (!dozwolona) {
+        if (!DozwolonaWPolowkach(s, r, n - p)) {
             continue;
         }
         const int dn = (Minus(ks) ? 1 : 0) + (Minus(kr) ? 1 : 0);
@@ -653,6 +660,35 @@ bool CGrupaPunktowa::SzukajPolowek(int i, int n, int p)
     }
     if (pamietaj) {
         m_nieudane.insert(stan);
+    }
+    return false;
+}
+
+bool CGrupaPunktowa::REMCzyJestWariantZPrzemiennosciaS1S2NMPominPare(CZawodnik* a, CZawodnik* b)
+{
+    const Zbior grupa(begin(), end());
+    const Zbior reszta = Bez(grupa, a, b);
+    if (a != nullptr && b != nullptr && WTejSamejPolowie(a, b, grupa)) {
+        return CzyJestWariantZPrzemiennosciaS1S2NM(nullptr, nullptr, reszta);
+    }
+    const int rozmiar = static_cast<int>(reszta.size());
+    int p = 0;
+    int n = 0;
+    for (const CZawodnik* z : reszta) {
+        p += Plus(z->GetParamKolorOczekiwany()) ? 1 : 0;
+        n += Minus(z->GetParamKolorOczekiwany()) ? 1 : 0;
+    }
+    // Each upper player from the last one up, with each later player he may play, is taken
+    // out as a pair and the rest is tested.
+    for (int i = rozmiar / 2 - 1; i >= 0; --i) {
+        CZawodnik* s = reszta[static_cast<size_t>(i)];
+        for (int j = i + 1; j < rozmiar; ++j) {
+            CZawodnik* r = reszta[static_cast<size_t>(j)];
+            if (CzyMogaGrac(s, r) && DozwolonaWPolowkach(s, r, n - p)
+                && CzyJestWariantZPrzemiennosciaS1S2NM(nullptr, nullptr, Bez(reszta, s, r))) {
+                return true;
+            }
+        }
     }
     return false;
 }

@@ -79,6 +79,11 @@ public:
     // Whether the set without a (and b) pairs upper half against lower half within the
     // colour balance.
     bool CzyJestWariantZPrzemiennosciaS1S2NM(CZawodnik* a, CZawodnik* b, const Zbior& zbior);
+    // The halves test of the group without a and b when both lie in the same half;
+    // otherwise whether some pair, an upper player from the last one up with a later player
+    // he may play, can be taken out of the rest so that the remainder passes the test.
+    // Not used by the pairing itself.
+    bool REMCzyJestWariantZPrzemiennosciaS1S2NMPominPare(CZawodnik* a, CZawodnik* b);
 
     // --- group values ---
     void ObliczWspolczynnikX();
@@ -89,7 +94,9 @@ public:
     bool ZnajdzZawodnikaPauzujacego();
     void UstalKolory1Runda(int kolor);
     bool SkojarzGrupePunktowa();
-    float WspOptymalnaPara(CZawodnik* a, CZawodnik* b);
+    // Weight of the pair a-b (0: not to be paired). A pair that cannot weigh more than
+    // `ponad` gets a weight of at most `ponad` without the costly tests.
+    float WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad = -1.0f);
     int WspPolozeniaWzajemnegoZawodnikow(const CZawodnik* a, const CZawodnik* b) const;
     void OkreslPrzeciwnikowPreferowanychGrupy();
     bool ZnajdzOptymalnaPare();
@@ -120,6 +127,9 @@ private:
     void PoZmianieGrupy();
     bool SzukajKolorow(Zbior zbior, int& wynik);
     bool SzukajPolowek(int i, int n, int p);
+    static bool WTejSamejPolowie(const CZawodnik* a, const CZawodnik* b, const Zbior& zbior);
+    // Whether s and r may form a pair of the halves search with N - P of the open players.
+    bool DozwolonaWPolowkach(const CZawodnik* s, const CZawodnik* r, int roznica) const;
     bool CzyZestawWolny() const;
     void Status();
 

@@ -49,20 +49,17 @@ int CGrupaPunktowa::WspPolozeniaWzajemnegoZawodnikow(const CZawodnik* a, const C
     return wynik;
 }
 
-float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b)
+float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad)
 {
     if (!CzyMogaGrac(a, b)) {
         return 0.0f;
     }
     const int n = GetSize();
     const bool kolory = m_macierz.Opcje().kolory;
-    float waga = 500000.0f;
-    if (m_mozliwe && (m_jednorodna || m_trybLuzny || m_roznePunkty == 1)) {
-        if (!CzyIstniejeWariant(a, b)) {
-            return 0.0f;
-        }
-        waga = 1500000.0f;
-    }
+    const bool testWariantu = m_mozliwe && (m_jednorodna || m_trybLuzny || m_roznePunkty == 1);
+    // Every term is a whole number well below 2^24, so the float sums are exact and the
+    // terms may be added in any order.
+    float waga = testWariantu ? 1500000.0f : 500000.0f;
     waga += static_cast<float>(WspPolozeniaWzajemnegoZawodnikow(a, b));
     if (CzyKoloryPreferowane(a, b)) {
         waga += 30.0f;
@@ -88,13 +85,24 @@ float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b)
     if (!m_jednorodna && m_roznePunkty >= 2 && a->GetParamListaPrzeciwnikowPreferowanych()->GetIndex(b) >= 0) {
         waga += 500.0f;
     }
-    if (n <= 17 && kolory) {
-        waga -= 5.0f * static_cast<float>(GetIloscKolorowBezPary(a, b));
-        if (GetMacierzPar(a, b) == 1) {
-            waga -= 10.0f;
-        }
+    const bool liczKolory = n <= 17 && kolory;
+    if (liczKolory && GetMacierzPar(a, b) == 1) {
+        waga -= 10.0f;
     }
-    if (m_jednorodna && n <= 60 && kolory && CzyJestWariantZPrzemiennosciaS1S2NM(a, b, Zbior(begin(), end()))) {
+    const bool polowki = m_jednorodna && n <= 60 && kolory;
+    // The costly tests below add at most 5 (colour count of -1) and n (halves): a pair that
+    // cannot beat the best weight so far even then is not worth them.
+    const float najwyzej = waga + (liczKolory ? 5.0f : 0.0f) + (polowki ? static_cast<float>(n) : 0.0f);
+    if (najwyzej <= ponad) {
+        return najwyzej < 0.0f ? 0.0f : najwyzej;
+    }
+    if (testWariantu && !CzyIstniejeWariant(a, b)) {
+        return 0.0f;
+    }
+    if (liczKolory) {
+        waga -= 5.0f * static_cast<float>(GetIloscKolorowBezPary(a, b));
+    }
+    if (polowki && CzyJestWariantZPrzemiennosciaS1S2NM(a, b, Zbior(begin(), end()))) {
         waga += static_cast<float>(n);
     }
     return waga < 0.0f ? 0.0f : waga;
@@ -113,7 +121,7 @@ bool CGrupaPunktowa::ZnajdzOptymalnaPare()
         CZawodnik* a = GetAt(i);
         for (int j = i + 1; j < n; ++j) {
             CZawodnik* b = GetAt(j);
-            const float waga = WspOptymalnaPara(a, b);
+            const float waga = WspOptymalnaPara(a, b, najlepsza);
             if (waga > najlepsza) {
                 najlepsza = waga;
                 wybranyA = a;
