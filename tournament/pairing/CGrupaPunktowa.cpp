@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 
 namespace {
 // Sets up to this size are counted pair by pair; larger ones through the matrix rows.
@@ -86,29 +87,59 @@ CGrupaPunktowa::SKlucz CGrupaPunktowa::Klucz(CZawodnik* z)
     return m_klucze.insert(z, klucz).value();
 }
 
+int CGrupaPunktowa::PorownajKlucze(const SKlucz& ka, const SKlucz& kb)
+{
+    if (ka.punkty != kb.punkty) {
+        return ka.punkty > kb.punkty ? -1 : 1;
+    }
+    if (ka.k1 != kb.k1) {
+        return ka.k1 > kb.k1 ? -1 : 1;
+    }
+    if (ka.k2 != kb.k2) {
+        return ka.k2 > kb.k2 ? -1 : 1;
+    }
+    if (ka.numer != kb.numer) {
+        return ka.numer < kb.numer ? -1 : 1;
+    }
+    return 0;
+}
+
 void CGrupaPunktowa::SortujKojarzenieZKluczem(CSortArray& lista)
 {
     if (lista.GetSize() < 2) {
         return;
     }
     // The pairing order with the criteria computed once per player and pairing.
-    lista.Sort([this](CZawodnik* a, CZawodnik* b) {
-        const SKlucz ka = Klucz(a);
-        const SKlucz kb = Klucz(b);
-        if (ka.punkty != kb.punkty) {
-            return ka.punkty > kb.punkty ? -1 : 1;
+    lista.Sort([this](CZawodnik* a, CZawodnik* b) { return PorownajKlucze(Klucz(a), Klucz(b)); });
+}
+
+const std::vector<CZawodnik*>* CGrupaPunktowa::KolejnoscZrodla(const CSortArray& zrodlo)
+{
+    const QList<CZawodnik*>& elementy = zrodlo.GetElementy();
+    const bool tenSam = m_zrodlo.size() == static_cast<size_t>(elementy.size())
+        && std::equal(m_zrodlo.begin(), m_zrodlo.end(), elementy.begin());
+    if (!tenSam) {
+        m_zrodlo.assign(elementy.begin(), elementy.end());
+        std::vector<std::pair<SKlucz, CZawodnik*>> klucze;
+        klucze.reserve(m_zrodlo.size());
+        bool liczby = true;
+        for (CZawodnik* z : m_zrodlo) {
+            const SKlucz k = Klucz(z);
+            liczby = liczby && !std::isnan(k.punkty) && !std::isnan(k.k1) && !std::isnan(k.k2);
+            klucze.emplace_back(k, z);
         }
-        if (ka.k1 != kb.k1) {
-            return ka.k1 > kb.k1 ? -1 : 1;
+        std::sort(klucze.begin(), klucze.end(),
+            [](const auto& a, const auto& b) { return PorownajKlucze(a.first, b.first) < 0; });
+        m_kolejnosc.clear();
+        m_kolejnoscJednoznaczna = liczby;
+        for (size_t i = 0; i < klucze.size(); ++i) {
+            if (i > 0 && PorownajKlucze(klucze[i - 1].first, klucze[i].first) >= 0) {
+                m_kolejnoscJednoznaczna = false;
+            }
+            m_kolejnosc.push_back(klucze[i].second);
         }
-        if (ka.k2 != kb.k2) {
-            return ka.k2 > kb.k2 ? -1 : 1;
-        }
-        if (ka.numer != kb.numer) {
-            return ka.numer < kb.numer ? -1 : 1;
-        }
-        return 0;
-    });
+    }
+    return m_kolejnoscJednoznaczna ? &m_kolejnosc : nullptr;
 }
 
 bool CGrupaPunktowa::CzyPomijany(const CZawodnik* z) const
@@ -135,19 +166,28 @@ bool CGrupaPunktowa::WczytajZawodnikow(float prog, const CSortArray& zrodlo)
     m_nizsza.RemoveAll();
     m_nizsiOd.clear();
     m_prog = prog;
-    for (CZawodnik* z : zrodlo) {
-        if (CzyPomijany(z)) {
-            continue;
-        }
-        if (z->GetParamSumaPunktow() >= prog) {
-            Add(z);
-        } else {
-            m_nizsza.Add(z);
-        }
-    }
     iParamNrRundy = m_runda - 1;
-    SortujKojarzenieZKluczem(*this);
-    SortujKojarzenieZKluczem(m_nizsza);
+    const auto wczytaj = [this, prog](const auto& zawodnicy) {
+        for (CZawodnik* z : zawodnicy) {
+            if (CzyPomijany(z)) {
+                continue;
+            }
+            if (z->GetParamSumaPunktow() >= prog) {
+                Add(z);
+            } else {
+                m_nizsza.Add(z);
+            }
+        }
+    };
+    // When no two players of the source share a key, the pairing order is the only order
+    // of the source, and the players are taken from it in that order without sorting.
+    if (const std::vector<CZawodnik*>* kolejnosc = KolejnoscZrodla(zrodlo)) {
+        wczytaj(*kolejnosc);
+    } else {
+        wczytaj(zrodlo);
+        SortujKojarzenieZKluczem(*this);
+        SortujKojarzenieZKluczem(m_nizsza);
+    }
     PoliczGrupe();
     return !IsEmpty();
 }

@@ -117,7 +117,11 @@ private:
         int numer = 0;
     };
     SKlucz Klucz(CZawodnik* z);
+    static int PorownajKlucze(const SKlucz& ka, const SKlucz& kb);
     void SortujKojarzenieZKluczem(CSortArray& lista);
+    // The source in pairing order, or null when two of its players share a key (their
+    // order is then left to the sort of each loaded group).
+    const std::vector<CZawodnik*>* KolejnoscZrodla(const CSortArray& zrodlo);
     bool CzyPomijany(const CZawodnik* z) const;
     // Takes a player out of the group and keeps the counts of the group current.
     void UsunZGrupy(CZawodnik* z);
@@ -162,6 +166,10 @@ private:
     QHash<int, SNizsi> m_nizsiOd;
     const SNizsi& NizsiOd(int indeks);
     QHash<const CZawodnik*, SKlucz> m_klucze;
+    // The last source loaded from and its players in pairing order.
+    std::vector<CZawodnik*> m_zrodlo;
+    std::vector<CZawodnik*> m_kolejnosc;
+    bool m_kolejnoscJednoznaczna = false;
     std::vector<SKlucz> m_kluczeMacierzy;
     // Working data of the halves search.
     std::vector<CZawodnik*> m_s1;

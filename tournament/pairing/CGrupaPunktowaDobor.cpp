@@ -117,10 +117,11 @@ bool CGrupaPunktowa::ZnajdzOptymalnaPare()
     float najlepsza = 0.0f;
     CZawodnik* wybranyA = nullptr;
     CZawodnik* wybranyB = nullptr;
+    const QList<CZawodnik*>& grupa = GetElementy();
     for (int i = 0; i < n; ++i) {
-        CZawodnik* a = GetAt(i);
+        CZawodnik* a = grupa[i];
         for (int j = i + 1; j < n; ++j) {
-            CZawodnik* b = GetAt(j);
+            CZawodnik* b = grupa[j];
             const float waga = WspOptymalnaPara(a, b, najlepsza);
             if (waga > najlepsza) {
                 najlepsza = waga;
