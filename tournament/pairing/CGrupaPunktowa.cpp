@@ -255,16 +255,20 @@ void CGrupaPunktowa::UsunZGrupy(CZawodnik* z)
         return;
     }
     m_maskaGrupy[static_cast<size_t>(i >> 6)] &= ~(uint64_t(1) << (i & 63));
+    // The counts only fall, so the minimum follows them, unless the player taken out held it.
+    const bool mialMinimum = m_mozliwiWGrupie[static_cast<size_t>(i)] <= m_minimumWGrupie;
     const uint64_t* wiersz = m_macierz.Wiersz(i);
     for (int w = 0; w < m_macierz.Slowa(); ++w) {
         uint64_t bity = wiersz[w] & m_maskaGrupy[static_cast<size_t>(w)];
         while (bity != 0) {
             const int j = w * 64 + std::countr_zero(bity);
-            --m_mozliwiWGrupie[static_cast<size_t>(j)];
+            m_minimumWGrupie = qMin(m_minimumWGrupie, --m_mozliwiWGrupie[static_cast<size_t>(j)]);
             bity &= bity - 1;
         }
     }
-    UstalMinimum();
+    if (mialMinimum) {
+        UstalMinimum();
+    }
 }
 
 // --- pair tests ---

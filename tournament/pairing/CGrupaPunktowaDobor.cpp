@@ -61,6 +61,15 @@ float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad)
     // terms may be added in any order.
     float waga = testWariantu ? 1500000.0f : 500000.0f;
     waga += static_cast<float>(WspPolozeniaWzajemnegoZawodnikow(a, b));
+    const bool liczKolory = n <= 17 && kolory;
+    const bool polowki = m_jednorodna && n <= 60 && kolory;
+    // The terms below add at most 30 + 28 + 500, the costly tests 5 (colour count of -1)
+    // and n (halves): a pair that cannot beat the best weight so far even then is not worth
+    // computing.
+    const float dodatki = (liczKolory ? 5.0f : 0.0f) + (polowki ? static_cast<float>(n) : 0.0f);
+    if (waga + 558.0f + dodatki <= ponad) {
+        return qMax(ponad, 0.0f);
+    }
     if (CzyKoloryPreferowane(a, b)) {
         waga += 30.0f;
     }
@@ -85,16 +94,11 @@ float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad)
     if (!m_jednorodna && m_roznePunkty >= 2 && a->GetParamListaPrzeciwnikowPreferowanych()->GetIndex(b) >= 0) {
         waga += 500.0f;
     }
-    const bool liczKolory = n <= 17 && kolory;
     if (liczKolory && GetMacierzPar(a, b) == 1) {
         waga -= 10.0f;
     }
-    const bool polowki = m_jednorodna && n <= 60 && kolory;
-    // The costly tests below add at most 5 (colour count of -1) and n (halves): a pair that
-    // cannot beat the best weight so far even then is not worth them.
-    const float najwyzej = waga + (liczKolory ? 5.0f : 0.0f) + (polowki ? static_cast<float>(n) : 0.0f);
-    if (najwyzej <= ponad) {
-        return najwyzej < 0.0f ? 0.0f : najwyzej;
+    if (waga + dodatki <= ponad) {
+        return qMax(ponad, 0.0f);
     }
     if (testWariantu && !CzyIstniejeWariant(a, b)) {
         return 0.0f;
