@@ -768,9 +768,10 @@ void CGrupaPunktowa::ObliczCzyJednorodna()
     // formatted once.
     std::vector<std::pair<float, QString>> teksty;
     QStringList rozne;
+    const float pierwszy = IsEmpty() ? 0.0f : GetElementy().front()->GetParamSumaPunktow();
     for (const CZawodnik* z : *this) {
         const float punkty = z->GetParamSumaPunktow();
-        if (punkty != GetAt(0)->GetParamSumaPunktow()) {
+        if (punkty != pierwszy) {
             m_jednorodna = false;
         }
         auto it = std::find_if(teksty.begin(), teksty.end(), [punkty](const auto& t) { return t.first == punkty; });

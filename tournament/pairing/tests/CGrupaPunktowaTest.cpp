@@ -307,6 +307,9 @@ TEST(CGrupaPunktowa, HalvesTestWithAPairSetAside)
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.dwaZTrzema);
         Grupa g(6, 3);
+        // The group in starting-number order.
+        g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_1, 0);
+        g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_2, 0);
         g.t.Partia(0, 3, 5, 1);
         g.t.Partia(1, 3, 6, 1);
         if (c.dwaZTrzema) {
@@ -318,6 +321,8 @@ TEST(CGrupaPunktowa, HalvesTestWithAPairSetAside)
     // The plain halves test of the group without 1 and 4 fails where one pair set aside
     // succeeds.
     Grupa g(6, 2);
+    g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_1, 0);
+    g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_2, 0);
     g.t.Partia(0, 3, 5, 1);
     g.t.Partia(1, 3, 6, 1);
     g.Wczytaj();
