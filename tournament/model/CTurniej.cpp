@@ -539,6 +539,8 @@ void CTurniej::MutliTeamAddTournament(CTurniej* turniej) { m_multiTeam->DodajTur
 
 void CTurniej::MultiTeamCleanTournaments() { m_multiTeam->WyczyscTurnieje(); }
 
+void CTurniej::MultiTeamPrepareResults() { m_multiTeam->PrzygotujWyniki(); }
+
 // --- descriptive data ---
 
 bool CTurniej::GetRokRozpoczecia(int& rok) const

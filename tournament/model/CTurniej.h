@@ -199,6 +199,9 @@ public:
     // --- multi-tournament team classification ---
     void MutliTeamAddTournament(CTurniej* turniej);
     void MultiTeamCleanTournaments();
+    // Refills the team classification: the set's tournaments in multi-tournament mode,
+    // else this tournament alone.
+    void MultiTeamPrepareResults();
     CSortArrayDruzyna* MultiTeamGetListaDruzyn() const { return m_multiTeam; }
 
     // --- arbiters and links ---

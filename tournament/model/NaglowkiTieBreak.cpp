@@ -17,8 +17,8 @@ constexpr int kIdsNaglowkow[] = {
 };
 } // namespace
 
-// Weak: the definition of the tie-break module, where it is linked in, takes precedence.
-__attribute__((weak)) QString SZmienneGlobalne::GetNaglowekTieBreak(eTIE_BREAK kod, bool staly)
+// One header per code for the individual and the team tie-break lists alike.
+QString SZmienneGlobalne::GetNaglowekTieBreak(eTIE_BREAK kod, bool staly)
 {
     if (kod == 4 && staly) {
         return QStringLiteral("Wins");

@@ -6,6 +6,7 @@
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 #include "tournament/standings/CKontekstSortowania.h"
+#include "tournament/standings/PorownanieKryteriow.h"
 #include "tournament/standings/WartosciPomocnicze.h"
 
 int CSortArray::paramTieBreak[7] = { 0, 0, 0, 0, 0, 0, 0 };
@@ -34,41 +35,6 @@ int MniejszyPierwszy(T a, T b)
 
 int PorownajF(float a, float b) { return WiekszyPierwszy(a, b); }
 
-// Code 23: the averages with 1, 2, ... r lowest opponents cut, level by level. The players
-// remember the deepest level that separated them from another, for the value text.
-int PorownajRankingObciety(CZawodnik* a, CZawodnik* b, int runda)
-{
-    for (int j = 1; j <= runda; ++j) {
-        const int wynik = PorownajF(a->GetWarcabyTieBreakRankingSredniPrzeciwnikow(runda, j),
-            b->GetWarcabyTieBreakRankingSredniPrzeciwnikow(runda, j));
-        if (wynik != 0) {
-            if (a->GetWarcabyRankingSrMax() < j) {
-                a->SetWarcabyRankingSrMax(j, b, false, false);
-            }
-            if (b->GetWarcabyRankingSrMax() < j) {
-                b->SetWarcabyRankingSrMax(j, a, false, false);
-            }
-            return wynik;
-        }
-    }
-    a->SetWarcabyRankingSrMax(0, b, false, false);
-    b->SetWarcabyRankingSrMax(0, a, false, false);
-    return 0;
-}
-
-// Code 27: the truncated Solkoff with 1, 2, ... r cuts, the first difference decides.
-int PorownajSolkoffObciety(CZawodnik* a, CZawodnik* b, int runda)
-{
-    for (int j = 1; j <= runda; ++j) {
-        const int wynik = PorownajF(
-            a->GetWarcabyTieBreakFullSolkoffTruncated(runda, j), b->GetWarcabyTieBreakFullSolkoffTruncated(runda, j));
-        if (wynik != 0) {
-            return wynik;
-        }
-    }
-    return 0;
-}
-
 // Code 35: any earlier win ranks above none; between two, the earlier (lower) first.
 int PorownajWczesniejszeWygrane(int a, int b)
 {
@@ -96,8 +62,54 @@ void DodajDoGrupy(CZawodnik* a, CZawodnik* b)
     }
 }
 
-// One slot of the tie-break list.
-int PorownajKod(int kod, CZawodnik* a, CZawodnik* b, int r)
+// Points of one player against another: better, equal (also when never met) or worse.
+int WynikPrzeciw(const CZawodnik* p, const CZawodnik* r, int runda)
+{
+    return PorownajF(p->GetSumaPunktowZPrzeciwnikiem(runda, r->GetIdZawodnika()),
+        r->GetSumaPunktowZPrzeciwnikiem(runda, p->GetIdZawodnika()));
+}
+
+void UsunGrupy()
+{
+    qDeleteAll(CSortArray::paramGrupyLepszyWynikZLepszym);
+    CSortArray::paramGrupyLepszyWynikZLepszym.clear();
+}
+
+} // namespace
+
+int Kryteria::PorownajRankingObciety(CZawodnik* a, CZawodnik* b, int runda, int glebokoscPrzyRownosci)
+{
+    for (int j = 1; j <= runda; ++j) {
+        const int wynik = PorownajF(a->GetWarcabyTieBreakRankingSredniPrzeciwnikow(runda, j),
+            b->GetWarcabyTieBreakRankingSredniPrzeciwnikow(runda, j));
+        if (wynik != 0) {
+            if (a->GetWarcabyRankingSrMax() < j) {
+                a->SetWarcabyRankingSrMax(j, b, false, false);
+            }
+            if (b->GetWarcabyRankingSrMax() < j) {
+                b->SetWarcabyRankingSrMax(j, a, false, false);
+            }
+            return wynik;
+        }
+    }
+    a->SetWarcabyRankingSrMax(glebokoscPrzyRownosci, b, false, false);
+    b->SetWarcabyRankingSrMax(glebokoscPrzyRownosci, a, false, false);
+    return 0;
+}
+
+int Kryteria::PorownajSolkoffObciety(CZawodnik* a, CZawodnik* b, int runda, int najwiecejOdciec)
+{
+    for (int j = 1; j <= najwiecejOdciec; ++j) {
+        const int wynik = PorownajF(
+            a->GetWarcabyTieBreakFullSolkoffTruncated(runda, j), b->GetWarcabyTieBreakFullSolkoffTruncated(runda, j));
+        if (wynik != 0) {
+            return wynik;
+        }
+    }
+    return 0;
+}
+
+int Kryteria::Porownaj(int kod, CZawodnik* a, CZawodnik* b, int r)
 {
     switch (kod) {
     case 1: return PorownajF(a->GetWarcabyTieBreakSolkoff(r), b->GetWarcabyTieBreakSolkoff(r));
@@ -123,9 +135,9 @@ int PorownajKod(int kod, CZawodnik* a, CZawodnik* b, int r)
     case 18: return MniejszyPierwszy(a->GetParamMiejsceDruzyny(), b->GetParamMiejsceDruzyny());
     case 21: return PorownajF(a->GetRecznyTieBreak(), b->GetRecznyTieBreak());
     case 22: return WiekszyPierwszy(a->GetWarcabyRoznicaRemisowZPrzewaga(r), b->GetWarcabyRoznicaRemisowZPrzewaga(r));
-    case 23: return PorownajRankingObciety(a, b, r);
+    case 23: return PorownajRankingObciety(a, b, r, 0);
     case 26: return PorownajF(a->GetWarcabyTieBreakMedianSolkoff(r), b->GetWarcabyTieBreakMedianSolkoff(r));
-    case 27: return PorownajSolkoffObciety(a, b, r);
+    case 27: return PorownajSolkoffObciety(a, b, r, r);
     case 30: return WiekszyPierwszy(a->GetWarcabyIloscRemisowZPrzewaga(r), b->GetWarcabyIloscRemisowZPrzewaga(r));
     case 31:
         return PorownajF(
@@ -154,21 +166,6 @@ int PorownajKod(int kod, CZawodnik* a, CZawodnik* b, int r)
     }
 }
 
-// Points of one player against another: better, equal (also when never met) or worse.
-int WynikPrzeciw(const CZawodnik* p, const CZawodnik* r, int runda)
-{
-    return PorownajF(p->GetSumaPunktowZPrzeciwnikiem(runda, r->GetIdZawodnika()),
-        r->GetSumaPunktowZPrzeciwnikiem(runda, p->GetIdZawodnika()));
-}
-
-void UsunGrupy()
-{
-    qDeleteAll(CSortArray::paramGrupyLepszyWynikZLepszym);
-    CSortArray::paramGrupyLepszyWynikZLepszym.clear();
-}
-
-} // namespace
-
 int CSortArray::SortowanieWynikiKoncowe(CZawodnik* a, CZawodnik* b)
 {
     if (a == b) {
@@ -189,7 +186,7 @@ int CSortArray::SortowanieWynikiKoncowe(CZawodnik* a, CZawodnik* b)
             DodajDoGrupy(a, b);
             return 0;
         }
-        const int wynik = PorownajKod(kod, a, b, runda);
+        const int wynik = Kryteria::Porownaj(kod, a, b, runda);
         if (wynik != 0) {
             return wynik;
         }

@@ -4,18 +4,20 @@
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 #include "tournament/model/SOpcjeKojarzenia.h"
+#include "tournament/standings/PorownanieKryteriow.h"
 #include "tournament/standings/WartosciPomocnicze.h"
 
 #include <cmath>
 
-namespace {
-
-// A score-like value: no decimals when whole, else one.
-QString Liczba(float wartosc)
+QString Kryteria::Liczba(float wartosc)
 {
     const double w = wartosc;
     return w == std::trunc(w) ? QString::asprintf("%1.0f", w) : QString::asprintf("%1.1f", w);
 }
+
+namespace {
+
+using Kryteria::Liczba;
 
 QString Calkowita(int wartosc) { return QString::asprintf("%i", wartosc); }
 

@@ -70,6 +70,23 @@ public:
     // (or won by forfeit without opponent) for this team.
     float GetSumaNaSzachownicy(int runda, int szachownica);
 
+    // --- team tie-break values, computed from the records on every call ---
+    using CZawodnik::GetTieBreakStr;
+    // Text of the team's value of the team criterion in a slot (0 to 4) of the tournament.
+    virtual QString GetTieBreakStr(int runda, int slot, bool);
+    // Opponents' match points over rounds 0..r with the lowest n cut (an unplayed round
+    // counts as a cut); 0 when n is not below r + 1.
+    float GetWarcabyTieBreakFullSolkoffTruncated(int runda, int odciecia) override;
+    // The same with each opponent's match points weighted by the team's board points.
+    float GetWarcabyTieBreakTeamSolkoffTruncated(int runda, int odciecia);
+    // Opponents tied with the team on the criteria before the direct encounter and beaten
+    // on points against each other, counted once per round.
+    int GetWspBezposredniPojedynek(int runda) override;
+    // The team's own count plus the counts of the tied opponents it beat.
+    int GetSumaBezposredniPojedynek(int runda) override;
+    // The team criterion in a slot: the tournament's, else the last team sort's.
+    eTIE_BREAK GetKodTieBreaku(int slot) const;
+
     // Players created by the last load of this team (their owner is the team list, which
     // takes them over and clears this list).
     QList<CZawodnik*> PrzejmijWczytanych();
@@ -79,6 +96,9 @@ protected:
 
 private:
     int RankingSredni(bool tylkoSkladPodstawowy) const;
+    float SolkoffObciety(int runda, int odciecia, bool wazonyWlasnymWynikiem);
+    // The tied opponents beaten in rounds 0..r (one entry per such round).
+    QList<CDruzyna*> PokonaniRowni(int runda);
 
     CSortArray m_zawodnicy;
     QList<CZawodnik*> m_wczytani;

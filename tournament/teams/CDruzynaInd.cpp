@@ -181,16 +181,20 @@ float CDruzynaInd::GetSumaPunktowDruzynowych()
 float CDruzynaInd::GetSumaPierwszegoKryteriumPunktacjiPom() const
 {
     float suma = 0.0f;
+    const int r = m_runda;
     for (CZawodnik* z : m_zawodnicy) {
         switch (m_kryterium) {
-        case 9:
-            suma += z->GetDuzePunkty(m_runda);
-            break;
-        case 21:
-            suma += z->GetRecznyTieBreak();
-            break;
-        default:
-            break;
+        case 1: suma += z->GetWarcabyTieBreakSolkoff(r); break;
+        case 2: suma += z->GetBuchholtzSredni(r); break;
+        case 3: suma += z->GetProgress(r); break;
+        case 4: suma += static_cast<float>(z->GetLiczbaZwyciestw(r)); break;
+        case 5: suma += z->GetWarcabyTieBreakRankingSredniPrzeciwnikow(r, 0); break;
+        case 6: suma += z->GetBerger(r); break;
+        case 7: suma += z->GetKoyi(r); break;
+        case 9: suma += z->GetDuzePunkty(r); break;
+        case 10: suma += static_cast<float>(z->GetWynikProcentowy(r)); break;
+        case 21: suma += z->GetRecznyTieBreak(); break;
+        default: break;
         }
     }
     return suma;

@@ -52,6 +52,16 @@ public:
     // The largest board number paired in rounds 0 to the tournament's last paired round.
     int GetMaksymalnaLiczbaSzachownic() const;
 
+    // --- team standings ---
+    // Sorts the teams into the standings after the round: the tournament's five team
+    // criteria, then the lower starting number. Fewer than two teams stay as they are.
+    void SortujWgWynikowKoncowychDruzynowka(int runda);
+    // Negative when a ranks higher. Reads paramTieBreakDruzynowy and
+    // CSortArray::iParamNrRundy, which a caller of the comparator sets first.
+    static int SortowanieWynikiKoncoweDruzynowka(CDruzyna* a, CDruzyna* b);
+    // The criteria of the last team standings sort (one sort at a time in the process).
+    static int paramTieBreakDruzynowy[5];
+
 private:
     // The player objects of the teams that the list of all players does not hold, each once.
     QList<CZawodnik*> ZawodnicySpozaListy() const;

@@ -71,6 +71,40 @@ void CSortArrayDruzyna::DodajNowaDruzyne(int runda, SKlasyfikacjaDruzynowaInd* u
     m_druzyny.append(druzyna);
 }
 
+void CSortArrayDruzyna::WczytajZawodnikowTurnieju(CTurniej* turniej, const QString& zrodlo)
+{
+    // In a team tournament this is the list of all players of the teams.
+    CListaZawodnikow* lista = turniej->GetListaZawodnikow();
+    CSortArray kolejnosc;
+    kolejnosc.SetTurniej(turniej);
+    kolejnosc.Copy(*lista);
+    const int runda = turniej->GetIloscPelnychRund(false);
+    kolejnosc.SortujWgWynikowKoncowych(runda, false);
+    turniej->UstalMiejscaZawodnikow(kolejnosc);
+    // A set without an owner (built for one dialog) scores with the source's settings.
+    SKlasyfikacjaDruzynowaInd* ustawienia = &(m_wlasciciel != nullptr ? m_wlasciciel : turniej)->GetKlasyfikacjaDruzynowa();
+    for (CZawodnik* zawodnik : kolejnosc) {
+        DodajNowaDruzyne(runda, ustawienia, lista, turniej->GetTieBreak(0), zawodnik, zrodlo);
+    }
+}
+
+void CSortArrayDruzyna::PrzygotujWyniki()
+{
+    UsunWszystkie();
+    if (m_wlasciciel == nullptr) {
+        return;
+    }
+    SKlasyfikacjaDruzynowaInd& ustawienia = m_wlasciciel->GetKlasyfikacjaDruzynowa();
+    if (ustawienia.iUstawienia[SKlasyfikacjaDruzynowaInd::WSZYSTKIE_TURNIEJE] != 1) {
+        WczytajZawodnikowTurnieju(m_wlasciciel, QStringLiteral("1"));
+        return;
+    }
+    for (int i = 0; i < m_turnieje.size(); ++i) {
+        WczytajZawodnikowTurnieju(m_turnieje.at(i), QString::number(i + 1));
+    }
+    ustawienia.iLiczbaTurniejow = static_cast<int>(m_turnieje.size());
+}
+
 CDruzynaInd* CSortArrayDruzyna::GetDruzynaNazwa(const QString& nazwa) const
 {
     for (CDruzynaInd* druzyna : m_druzyny) {

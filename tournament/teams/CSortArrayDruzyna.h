@@ -52,6 +52,12 @@ public:
     // Puts the player into the entry of his club or federation and source, creating it.
     void DodajNowaDruzyne(int runda, SKlasyfikacjaDruzynowaInd* ustawienia, CSortArray* wszyscy, eTIE_BREAK kryterium,
         CZawodnik* zawodnik, const QString& zrodlo);
+    // Adds every player of a tournament (of a team tournament: every player of its teams)
+    // in its final standings after its last complete round, with the places set.
+    void WczytajZawodnikowTurnieju(CTurniej* turniej, const QString& zrodlo);
+    // Empties the set, then adds the source tournaments as "1", "2", ... in
+    // multi-tournament mode (recording their number), else the owner itself as "1".
+    void PrzygotujWyniki();
 
     CDruzynaInd* GetDruzynaNazwa(const QString& nazwa) const;
     void GetListaZawodnikowDruzyny(const QString& nazwa, CSortArray& wyjscie) const;
