@@ -41,7 +41,8 @@ public:
         REMISY_ROZNICA,
         WCZESNIEJSZE_WYGRANE,
         POZNIEJSZE_PRZEGRANE,
-        DUZE_PUNKTY
+        DUZE_PUNKTY,
+        SOLKOFF_DRUZYNOWY
     };
 
     CKontekstSortowania();

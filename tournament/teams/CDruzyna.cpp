@@ -4,6 +4,7 @@
 #include "framework/core/CException.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/Strumien.h"
+#include "tournament/standings/CKontekstSortowania.h"
 
 #include <QSet>
 
@@ -247,6 +248,12 @@ void CDruzyna::ObliczWynikRundy(int runda)
 }
 
 float CDruzyna::GetDuzePunkty(int runda)
+{
+    return static_cast<float>(CKontekstSortowania::Wartosc(
+        this, CKontekstSortowania::DUZE_PUNKTY, runda, 0, [&] { return DuzePunkty(runda); }));
+}
+
+float CDruzyna::DuzePunkty(int runda) const
 {
     const SUstawieniaDruzynowe& u = Ustawienia();
     float suma = 0.0f;

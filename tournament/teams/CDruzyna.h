@@ -96,6 +96,9 @@ protected:
 
 private:
     int RankingSredni(bool tylkoSkladPodstawowy) const;
+    float DuzePunkty(int runda) const;
+    // Whether the texts compared before the direct encounter can change during a sort.
+    bool TekstyZmienneWSortowaniu() const;
     float SolkoffObciety(int runda, int odciecia, bool wazonyWlasnymWynikiem);
     // The tied opponents beaten in rounds 0..r (one entry per such round).
     QList<CDruzyna*> PokonaniRowni(int runda);

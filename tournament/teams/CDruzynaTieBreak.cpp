@@ -3,11 +3,14 @@
 // value is computed from the round records at each call. Numbers are in the C locale.
 
 #include "tournament/model/CTurniej.h"
+#include "tournament/standings/CKontekstSortowania.h"
 #include "tournament/standings/PorownanieKryteriow.h"
 #include "tournament/teams/CDruzyna.h"
 #include "tournament/teams/CListaDruzyn.h"
 
 #include <QStringList>
+
+using K = CKontekstSortowania;
 
 namespace {
 constexpr int kBezposredniPojedynek = 8;
@@ -81,12 +84,25 @@ float CDruzyna::SolkoffObciety(int runda, int odciecia, bool wazonyWlasnymWyniki
 
 float CDruzyna::GetWarcabyTieBreakFullSolkoffTruncated(int runda, int odciecia)
 {
-    return SolkoffObciety(runda, odciecia, false);
+    return static_cast<float>(K::Wartosc(
+        this, K::SOLKOFF_OBCIETY, runda, odciecia, [&] { return SolkoffObciety(runda, odciecia, false); }));
 }
 
 float CDruzyna::GetWarcabyTieBreakTeamSolkoffTruncated(int runda, int odciecia)
 {
-    return SolkoffObciety(runda, odciecia, true);
+    return static_cast<float>(K::Wartosc(
+        this, K::SOLKOFF_DRUZYNOWY, runda, odciecia, [&] { return SolkoffObciety(runda, odciecia, true); }));
+}
+
+bool CDruzyna::TekstyZmienneWSortowaniu() const
+{
+    // Code 23's text shows the cut depth the running sort is still raising.
+    for (int s = 0; s < kIloscKryteriow && GetKodTieBreaku(s) != kBezposredniPojedynek; ++s) {
+        if (GetKodTieBreaku(s) == 23) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QList<CDruzyna*> CDruzyna::PokonaniRowni(int runda)
@@ -126,10 +142,15 @@ QList<CDruzyna*> CDruzyna::PokonaniRowni(int runda)
 
 int CDruzyna::GetWspBezposredniPojedynek(int runda)
 {
-    if (OstatniaRunda(this, runda) < 0) {
+    const int ostatnia = OstatniaRunda(this, runda);
+    if (ostatnia < 0) {
         return 0;
     }
-    return static_cast<int>(PokonaniRowni(runda).size());
+    auto licz = [&] { return static_cast<int>(PokonaniRowni(ostatnia).size()); };
+    if (TekstyZmienneWSortowaniu()) {
+        return licz();
+    }
+    return static_cast<int>(K::Wartosc(this, K::BEZPOSREDNI_WSP, ostatnia, 0, licz));
 }
 
 int CDruzyna::GetSumaBezposredniPojedynek(int runda)
@@ -138,12 +159,18 @@ int CDruzyna::GetSumaBezposredniPojedynek(int runda)
     if (ostatnia < 0) {
         return 0;
     }
-    const QList<CDruzyna*> pokonani = PokonaniRowni(ostatnia);
-    int suma = static_cast<int>(pokonani.size());
-    for (CDruzyna* przeciwnik : pokonani) {
-        suma += przeciwnik->GetWspBezposredniPojedynek(ostatnia);
+    auto licz = [&] {
+        const QList<CDruzyna*> pokonani = PokonaniRowni(ostatnia);
+        int suma = static_cast<int>(pokonani.size());
+        for (CDruzyna* przeciwnik : pokonani) {
+            suma += przeciwnik->GetWspBezposredniPojedynek(ostatnia);
+        }
+        return suma;
+    };
+    if (TekstyZmienneWSortowaniu()) {
+        return licz();
     }
-    return suma;
+    return static_cast<int>(K::Wartosc(this, K::BEZPOSREDNI_SUMA, ostatnia, 0, licz));
 }
 
 QString CDruzyna::GetTieBreakStr(int runda, int slot, bool)

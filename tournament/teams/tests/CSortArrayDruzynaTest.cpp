@@ -17,9 +17,9 @@ using U = SKlasyfikacjaDruzynowaInd;
 std::unique_ptr<CTurniej> Turniej()
 {
     auto t = std::make_unique<CTurniej>(false);
-    // Standings by score alone.
+    // Standings by wins, then score.
     for (int s = 0; s < 7; ++s) {
-        t->SetTieBreak(s, s == 0 ? 11 : 0);
+        t->SetTieBreak(s, s == 0 ? 4 : (s == 1 ? 11 : 0));
     }
     const char* dane[][2] = { { "POL", "X" }, { "NED", "Y" }, { "POL", "Y" }, { "NED", "X" } };
     QList<CZawodnik*> p;
@@ -57,8 +57,8 @@ TEST(CSortArrayDruzyna, ReadsATournamentInItsStandingsAfterTheLastCompleteRound)
     auto t = Turniej();
     CSortArrayDruzyna* zestaw = t->MultiTeamGetListaDruzyn();
     t->MultiTeamPrepareResults();
-    // After round 1: player 3 on 4 points, players 1 and 4 level on 2 (place 2 shared),
-    // player 2 on 0. Round 2's one result does not count.
+    // After round 1: player 3 on 2 wins, players 1 and 4 level on 1 win and 2 points
+    // (place 2 shared), player 2 without. Round 2's one result does not count.
     ASSERT_EQ(zestaw->GetIloscDruzyn(), 2);
     CDruzynaInd* pol = zestaw->GetDruzynaNazwa(QStringLiteral("POL"));
     CDruzynaInd* ned = zestaw->GetDruzynaNazwa(QStringLiteral("NED"));
@@ -70,6 +70,9 @@ TEST(CSortArrayDruzyna, ReadsATournamentInItsStandingsAfterTheLastCompleteRound)
     EXPECT_FLOAT_EQ(pol->GetSumaPunktow(), 6.0f);
     EXPECT_FLOAT_EQ(pol->GetSumaMiejscIndywidualnych(), 1.0f + 2.5f);
     EXPECT_FLOAT_EQ(ned->GetSumaMiejscIndywidualnych(), 2.5f + 4.0f);
+    // The first tie-break (wins) summed up to round 1: player 3 won twice, player 1 once.
+    EXPECT_FLOAT_EQ(pol->GetSumaPierwszegoKryteriumPunktacjiPom(), 3.0f);
+    EXPECT_FLOAT_EQ(ned->GetSumaPierwszegoKryteriumPunktacjiPom(), 1.0f);
 
     // Preparing again starts afresh.
     t->MultiTeamPrepareResults();
