@@ -98,6 +98,8 @@ public:
     // `ponad` gets a weight of at most `ponad` without the costly tests.
     float WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad = -1.0f);
     int WspPolozeniaWzajemnegoZawodnikow(const CZawodnik* a, const CZawodnik* b) const;
+    // Highest weight the pair a-b could have, from the terms known before the costly tests.
+    float GornaGranicaPary(const CZawodnik* a, const CZawodnik* b) const;
     void OkreslPrzeciwnikowPreferowanychGrupy();
     bool ZnajdzOptymalnaPare();
     float WspPrzenoszonegoNizej(CZawodnik* z);
@@ -123,6 +125,10 @@ private:
     // order is then left to the sort of each loaded group).
     const std::vector<CZawodnik*>* KolejnoscZrodla(const CSortArray& zrodlo);
     bool CzyPomijany(const CZawodnik* z) const;
+    // Whether the weight starts from the feasibility test of the group without the pair.
+    bool CzyTestWariantu() const;
+    // WspOptymalnaPara with the pair's bound already computed.
+    float WagaPary(CZawodnik* a, CZawodnik* b, float ponad, float granica);
     // Takes a player out of the group and keeps the counts of the group current.
     void UsunZGrupy(CZawodnik* z);
     void PoliczGrupe();
