@@ -8,10 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtGlobal>
+
 #include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 
@@ -26,6 +29,31 @@ double CzasProcesoraMs()
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// FNV-1a over every player's record of the round (opponent, colour, pair number, status), in
+// list order: equal hashes before and after a change of the engine mean equal pairings.
+uint64_t SkrotRundy(CListaZawodnikow& lista, int runda, uint64_t skrot)
+{
+    const auto dodaj = [&skrot](int64_t wartosc) {
+        for (int i = 0; i < 8; ++i) {
+            skrot ^= static_cast<uint64_t>(wartosc >> (8 * i)) & 0xFF;
+            skrot *= 1099511628211ULL;
+        }
+    };
+    for (CZawodnik* z : lista) {
+        const CDaneRundowe* dane = z->ZnajdzRunde(runda);
+        dodaj(z->GetIdZawodnika());
+        if (dane == nullptr) {
+            dodaj(-1);
+            continue;
+        }
+        dodaj(dane->GetIdPrzeciwnika());
+        dodaj(dane->GetKolorBierek());
+        dodaj(dane->GetNumerPary());
+        dodaj(dane->GetStatusZawodnika());
+    }
+    return skrot;
+}
+
 long SzczytPamieciKB()
 {
     rusage uzycie {};
@@ -35,12 +63,17 @@ long SzczytPamieciKB()
 
 void Symulacja(benchmark::State& state)
 {
-    const int gracze = static_cast<int>(state.range(0));
+    // KORVEX_BENCH_GRACZE replaces the size, to check the pairings of small fields too.
+    const int gracze = qEnvironmentVariableIsSet("KORVEX_BENCH_GRACZE")
+        ? qEnvironmentVariableIntValue("KORVEX_BENCH_GRACZE")
+        : static_cast<int>(state.range(0));
     for (auto _ : state) {
         CTurniej turniej(false);
         turniej.SetIloscRund(kRundy);
         turniej.GetOpcjeKojarzenia().SetPole(SOpcjeKojarzenia::UWZGLEDNIAJ_KOLORY, 1);
-        std::mt19937 los(20261212u + static_cast<unsigned>(gracze));
+        // KORVEX_BENCH_ZIARNO shifts the seed, to compare pairings over more tournaments.
+        const unsigned przesuniecie = static_cast<unsigned>(qEnvironmentVariableIntValue("KORVEX_BENCH_ZIARNO"));
+        std::mt19937 los(20261212u + static_cast<unsigned>(gracze) + 1000003u * przesuniecie);
         for (int i = 0; i < gracze; ++i) {
             CZawodnik* z = turniej.NowyZawodnik();
             z->SetNumerStartowy(i + 1);
@@ -48,6 +81,7 @@ void Symulacja(benchmark::State& state)
         }
         CListaZawodnikow& lista = *turniej.GetListaZawodnikow();
         double najdluzej = 0.0;
+        uint64_t skrot = 14695981039346656037ULL;
         for (int r = 0; r < kRundy; ++r) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = CzasProcesoraMs();
@@ -56,8 +90,9 @@ void Symulacja(benchmark::State& state)
             const double ms
                 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             najdluzej = std::max(najdluzej, cpu);
-            std::printf("players %6d  round %2d  %s  cpu %10.2f ms  wall %10.2f ms  peak %ld KB\n", gracze, r + 1,
-                ok ? "ok  " : "FAIL", cpu, ms, SzczytPamieciKB());
+            skrot = SkrotRundy(lista, r, skrot);
+            std::printf("players %6d  round %2d  %s  cpu %10.2f ms  wall %10.2f ms  peak %ld KB  pairings %016llx\n",
+                gracze, r + 1, ok ? "ok  " : "FAIL", cpu, ms, SzczytPamieciKB(), static_cast<unsigned long long>(skrot));
             std::fflush(stdout);
             for (CZawodnik* z : lista) {
                 CZawodnik* p = z->GetPrzeciwnik(r);

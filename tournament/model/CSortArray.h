@@ -88,6 +88,8 @@ public:
     static int SortujKojarzenie(CZawodnik* a, CZawodnik* b);
     void SortujWgNumerowStartowych();
     static int SortujNumeryStartowe(CZawodnik* a, CZawodnik* b);
+    // Score up to the round, higher first, then the lower starting number (SortujSumaPkt).
+    void SortujWgSumyPkt(int runda);
     // Fewest possible opponents first (with colours: fewest colour-fitting ones), players
     // with none last; without colours ties go by the random key.
     void SortujWgParametrowIlosciowych(bool kolor);

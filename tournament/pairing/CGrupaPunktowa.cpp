@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 
 namespace {
 // Sets up to this size are counted pair by pair; larger ones through the matrix rows.
@@ -86,29 +87,59 @@ CGrupaPunktowa::SKlucz CGrupaPunktowa::Klucz(CZawodnik* z)
     return m_klucze.insert(z, klucz).value();
 }
 
+int CGrupaPunktowa::PorownajKlucze(const SKlucz& ka, const SKlucz& kb)
+{
+    if (ka.punkty != kb.punkty) {
+        return ka.punkty > kb.punkty ? -1 : 1;
+    }
+    if (ka.k1 != kb.k1) {
+        return ka.k1 > kb.k1 ? -1 : 1;
+    }
+    if (ka.k2 != kb.k2) {
+        return ka.k2 > kb.k2 ? -1 : 1;
+    }
+    if (ka.numer != kb.numer) {
+        return ka.numer < kb.numer ? -1 : 1;
+    }
+    return 0;
+}
+
 void CGrupaPunktowa::SortujKojarzenieZKluczem(CSortArray& lista)
 {
     if (lista.GetSize() < 2) {
         return;
     }
     // The pairing order with the criteria computed once per player and pairing.
-    lista.Sort([this](CZawodnik* a, CZawodnik* b) {
-        const SKlucz ka = Klucz(a);
-        const SKlucz kb = Klucz(b);
-        if (ka.punkty != kb.punkty) {
-            return ka.punkty > kb.punkty ? -1 : 1;
+    lista.Sort([this](CZawodnik* a, CZawodnik* b) { return PorownajKlucze(Klucz(a), Klucz(b)); });
+}
+
+const std::vector<CZawodnik*>* CGrupaPunktowa::KolejnoscZrodla(const CSortArray& zrodlo)
+{
+    const QList<CZawodnik*>& elementy = zrodlo.GetElementy();
+    const bool tenSam = m_zrodlo.size() == static_cast<size_t>(elementy.size())
+        && std::equal(m_zrodlo.begin(), m_zrodlo.end(), elementy.begin());
+    if (!tenSam) {
+        m_zrodlo.assign(elementy.begin(), elementy.end());
+        std::vector<std::pair<SKlucz, CZawodnik*>> klucze;
+        klucze.reserve(m_zrodlo.size());
+        bool liczby = true;
+        for (CZawodnik* z : m_zrodlo) {
+            const SKlucz k = Klucz(z);
+            liczby = liczby && !std::isnan(k.punkty) && !std::isnan(k.k1) && !std::isnan(k.k2);
+            klucze.emplace_back(k, z);
         }
-        if (ka.k1 != kb.k1) {
-            return ka.k1 > kb.k1 ? -1 : 1;
+        std::sort(klucze.begin(), klucze.end(),
+            [](const auto& a, const auto& b) { return PorownajKlucze(a.first, b.first) < 0; });
+        m_kolejnosc.clear();
+        m_kolejnoscJednoznaczna = liczby;
+        for (size_t i = 0; i < klucze.size(); ++i) {
+            if (i > 0 && PorownajKlucze(klucze[i - 1].first, klucze[i].first) >= 0) {
+                m_kolejnoscJednoznaczna = false;
+            }
+            m_kolejnosc.push_back(klucze[i].second);
         }
-        if (ka.k2 != kb.k2) {
-            return ka.k2 > kb.k2 ? -1 : 1;
-        }
-        if (ka.numer != kb.numer) {
-            return ka.numer < kb.numer ? -1 : 1;
-        }
-        return 0;
-    });
+    }
+    return m_kolejnoscJednoznaczna ? &m_kolejnosc : nullptr;
 }
 
 bool CGrupaPunktowa::CzyPomijany(const CZawodnik* z) const
@@ -135,19 +166,28 @@ bool CGrupaPunktowa::WczytajZawodnikow(float prog, const CSortArray& zrodlo)
     m_nizsza.RemoveAll();
     m_nizsiOd.clear();
     m_prog = prog;
-    for (CZawodnik* z : zrodlo) {
-        if (CzyPomijany(z)) {
-            continue;
-        }
-        if (z->GetParamSumaPunktow() >= prog) {
-            Add(z);
-        } else {
-            m_nizsza.Add(z);
-        }
-    }
     iParamNrRundy = m_runda - 1;
-    SortujKojarzenieZKluczem(*this);
-    SortujKojarzenieZKluczem(m_nizsza);
+    const auto wczytaj = [this, prog](const auto& zawodnicy) {
+        for (CZawodnik* z : zawodnicy) {
+            if (CzyPomijany(z)) {
+                continue;
+            }
+            if (z->GetParamSumaPunktow() >= prog) {
+                Add(z);
+            } else {
+                m_nizsza.Add(z);
+            }
+        }
+    };
+    // When no two players of the source share a key, the pairing order is the only order
+    // of the source, and the players are taken from it in that order without sorting.
+    if (const std::vector<CZawodnik*>* kolejnosc = KolejnoscZrodla(zrodlo)) {
+        wczytaj(*kolejnosc);
+    } else {
+        wczytaj(zrodlo);
+        SortujKojarzenieZKluczem(*this);
+        SortujKojarzenieZKluczem(m_nizsza);
+    }
     PoliczGrupe();
     return !IsEmpty();
 }
@@ -215,16 +255,20 @@ void CGrupaPunktowa::UsunZGrupy(CZawodnik* z)
         return;
     }
     m_maskaGrupy[static_cast<size_t>(i >> 6)] &= ~(uint64_t(1) << (i & 63));
+    // The counts only fall, so the minimum follows them, unless the player taken out held it.
+    const bool mialMinimum = m_mozliwiWGrupie[static_cast<size_t>(i)] <= m_minimumWGrupie;
     const uint64_t* wiersz = m_macierz.Wiersz(i);
     for (int w = 0; w < m_macierz.Slowa(); ++w) {
         uint64_t bity = wiersz[w] & m_maskaGrupy[static_cast<size_t>(w)];
         while (bity != 0) {
             const int j = w * 64 + std::countr_zero(bity);
-            --m_mozliwiWGrupie[static_cast<size_t>(j)];
+            m_minimumWGrupie = qMin(m_minimumWGrupie, --m_mozliwiWGrupie[static_cast<size_t>(j)]);
             bity &= bity - 1;
         }
     }
-    UstalMinimum();
+    if (mialMinimum) {
+        UstalMinimum();
+    }
 }
 
 // --- pair tests ---
@@ -562,18 +606,28 @@ int CGrupaPunktowa::GetIloscKolorowBezPary(CZawodnik* a, CZawodnik* b)
     return n - 2 * d.Najwiecej(wszyscy) - 1;
 }
 
+bool CGrupaPunktowa::WTejSamejPolowie(const CZawodnik* a, const CZawodnik* b, const Zbior& zbior)
+{
+    const int rozmiar = static_cast<int>(zbior.size());
+    const auto dolna = [&](const CZawodnik* z) {
+        return static_cast<int>(std::find(zbior.begin(), zbior.end(), z) - zbior.begin()) + 1 > rozmiar / 2;
+    };
+    return dolna(a) == dolna(b);
+}
+
+bool CGrupaPunktowa::DozwolonaWPolowkach(const CZawodnik* s, const CZawodnik* r, int roznica) const
+{
+    const int ks = s->GetParamKolorOczekiwany();
+    const int kr = r->GetParamKolorOczekiwany();
+    return (qAbs(roznica) <= 1 && ZgodnoscKoloru(s, r)) || (roznica <= -2 && !(Minus(ks) && Minus(kr)))
+        || (roznica >= 2 && !(Plus(ks) && Plus(kr)));
+}
+
 bool CGrupaPunktowa::CzyJestWariantZPrzemiennosciaS1S2NM(CZawodnik* a, CZawodnik* b, const Zbior& zbior)
 {
     const int rozmiar = static_cast<int>(zbior.size());
-    if (a != nullptr && b != nullptr) {
-        const auto pozycja = [&](const CZawodnik* z) {
-            return static_cast<int>(std::find(zbior.begin(), zbior.end(), z) - zbior.begin());
-        };
-        const bool dolnaA = pozycja(a) + 1 > rozmiar / 2;
-        const bool dolnaB = pozycja(b) + 1 > rozmiar / 2;
-        if (dolnaA == dolnaB) {
-            return false;
-        }
+    if (a != nullptr && b != nullptr && WTejSamejPolowie(a, b, zbior)) {
+        return false;
     }
     const Zbior inni = Bez(zbior, a, b);
     const int podane = (a != nullptr ? 1 : 0) + (b != nullptr ? 1 : 0);
@@ -630,10 +684,7 @@ bool CGrupaPunktowa::SzukajPolowek(int i, int n, int p)
         }
         CZawodnik* r = m_s2[static_cast<size_t>(j)];
         const int kr = r->GetParamKolorOczekiwany();
-        const int roznica = n - p;
-        const bool dozwolona = (qAbs(roznica) <= 1 && ZgodnoscKoloru(s, r))
-            || (roznica <= -2 && !(Minus(ks) && Minus(kr))) || (roznica >= 2 && !(Plus(ks) && Plus(kr)));
-        if (!dozwolona) {
+        if (!DozwolonaWPolowkach(s, r, n - p)) {
             continue;
         }
         const int dn = (Minus(ks) ? 1 : 0) + (Minus(kr) ? 1 : 0);
@@ -653,6 +704,35 @@ bool CGrupaPunktowa::SzukajPolowek(int i, int n, int p)
     }
     if (pamietaj) {
         m_nieudane.insert(stan);
+    }
+    return false;
+}
+
+bool CGrupaPunktowa::REMCzyJestWariantZPrzemiennosciaS1S2NMPominPare(CZawodnik* a, CZawodnik* b)
+{
+    const Zbior grupa(begin(), end());
+    const Zbior reszta = Bez(grupa, a, b);
+    if (a != nullptr && b != nullptr && WTejSamejPolowie(a, b, grupa)) {
+        return CzyJestWariantZPrzemiennosciaS1S2NM(nullptr, nullptr, reszta);
+    }
+    const int rozmiar = static_cast<int>(reszta.size());
+    int p = 0;
+    int n = 0;
+    for (const CZawodnik* z : reszta) {
+        p += Plus(z->GetParamKolorOczekiwany()) ? 1 : 0;
+        n += Minus(z->GetParamKolorOczekiwany()) ? 1 : 0;
+    }
+    // Each upper player from the last one up, with each later player he may play, is taken
+    // out as a pair and the rest is tested.
+    for (int i = rozmiar / 2 - 1; i >= 0; --i) {
+        CZawodnik* s = reszta[static_cast<size_t>(i)];
+        for (int j = i + 1; j < rozmiar; ++j) {
+            CZawodnik* r = reszta[static_cast<size_t>(j)];
+            if (CzyMogaGrac(s, r) && DozwolonaWPolowkach(s, r, n - p)
+                && CzyJestWariantZPrzemiennosciaS1S2NM(nullptr, nullptr, Bez(reszta, s, r))) {
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -688,9 +768,10 @@ void CGrupaPunktowa::ObliczCzyJednorodna()
     // formatted once.
     std::vector<std::pair<float, QString>> teksty;
     QStringList rozne;
+    const float pierwszy = IsEmpty() ? 0.0f : GetElementy().front()->GetParamSumaPunktow();
     for (const CZawodnik* z : *this) {
         const float punkty = z->GetParamSumaPunktow();
-        if (punkty != GetAt(0)->GetParamSumaPunktow()) {
+        if (punkty != pierwszy) {
             m_jednorodna = false;
         }
         auto it = std::find_if(teksty.begin(), teksty.end(), [punkty](const auto& t) { return t.first == punkty; });

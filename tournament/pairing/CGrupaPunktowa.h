@@ -79,6 +79,11 @@ public:
     // Whether the set without a (and b) pairs upper half against lower half within the
     // colour balance.
     bool CzyJestWariantZPrzemiennosciaS1S2NM(CZawodnik* a, CZawodnik* b, const Zbior& zbior);
+    // The halves test of the group without a and b when both lie in the same half;
+    // otherwise whether some pair, an upper player from the last one up with a later player
+    // he may play, can be taken out of the rest so that the remainder passes the test.
+    // Not used by the pairing itself.
+    bool REMCzyJestWariantZPrzemiennosciaS1S2NMPominPare(CZawodnik* a, CZawodnik* b);
 
     // --- group values ---
     void ObliczWspolczynnikX();
@@ -89,8 +94,12 @@ public:
     bool ZnajdzZawodnikaPauzujacego();
     void UstalKolory1Runda(int kolor);
     bool SkojarzGrupePunktowa();
-    float WspOptymalnaPara(CZawodnik* a, CZawodnik* b);
+    // Weight of the pair a-b (0: not to be paired). A pair that cannot weigh more than
+    // `ponad` gets a weight of at most `ponad` without the costly tests.
+    float WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad = -1.0f);
     int WspPolozeniaWzajemnegoZawodnikow(const CZawodnik* a, const CZawodnik* b) const;
+    // Highest weight the pair a-b could have, from the terms known before the costly tests.
+    float GornaGranicaPary(const CZawodnik* a, const CZawodnik* b) const;
     void OkreslPrzeciwnikowPreferowanychGrupy();
     bool ZnajdzOptymalnaPare();
     float WspPrzenoszonegoNizej(CZawodnik* z);
@@ -110,8 +119,16 @@ private:
         int numer = 0;
     };
     SKlucz Klucz(CZawodnik* z);
+    static int PorownajKlucze(const SKlucz& ka, const SKlucz& kb);
     void SortujKojarzenieZKluczem(CSortArray& lista);
+    // The source in pairing order, or null when two of its players share a key (their
+    // order is then left to the sort of each loaded group).
+    const std::vector<CZawodnik*>* KolejnoscZrodla(const CSortArray& zrodlo);
     bool CzyPomijany(const CZawodnik* z) const;
+    // Whether the weight starts from the feasibility test of the group without the pair.
+    bool CzyTestWariantu() const;
+    // WspOptymalnaPara with the pair's bound already computed.
+    float WagaPary(CZawodnik* a, CZawodnik* b, float ponad, float granica);
     // Takes a player out of the group and keeps the counts of the group current.
     void UsunZGrupy(CZawodnik* z);
     void PoliczGrupe();
@@ -120,6 +137,9 @@ private:
     void PoZmianieGrupy();
     bool SzukajKolorow(Zbior zbior, int& wynik);
     bool SzukajPolowek(int i, int n, int p);
+    static bool WTejSamejPolowie(const CZawodnik* a, const CZawodnik* b, const Zbior& zbior);
+    // Whether s and r may form a pair of the halves search with N - P of the open players.
+    bool DozwolonaWPolowkach(const CZawodnik* s, const CZawodnik* r, int roznica) const;
     bool CzyZestawWolny() const;
     void Status();
 
@@ -152,6 +172,10 @@ private:
     QHash<int, SNizsi> m_nizsiOd;
     const SNizsi& NizsiOd(int indeks);
     QHash<const CZawodnik*, SKlucz> m_klucze;
+    // The last source loaded from and its players in pairing order.
+    std::vector<CZawodnik*> m_zrodlo;
+    std::vector<CZawodnik*> m_kolejnosc;
+    bool m_kolejnoscJednoznaczna = false;
     std::vector<SKlucz> m_kluczeMacierzy;
     // Working data of the halves search.
     std::vector<CZawodnik*> m_s1;

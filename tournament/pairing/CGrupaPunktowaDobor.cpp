@@ -49,20 +49,59 @@ int CGrupaPunktowa::WspPolozeniaWzajemnegoZawodnikow(const CZawodnik* a, const C
     return wynik;
 }
 
-float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b)
+bool CGrupaPunktowa::CzyTestWariantu() const
+{
+    return m_mozliwe && (m_jednorodna || m_trybLuzny || m_roznePunkty == 1);
+}
+
+float CGrupaPunktowa::GornaGranicaPary(const CZawodnik* a, const CZawodnik* b) const
+{
+    const int n = GetSize();
+    const bool kolory = m_macierz.Opcje().kolory;
+    // Base, position and colours; the floats' terms at their best; the preferred opponent;
+    // 5 of the colour count (-1 players without fitting colours) and n of the halves.
+    float granica = CzyTestWariantu() ? 1500000.0f : 500000.0f;
+    granica += static_cast<float>(WspPolozeniaWzajemnegoZawodnikow(a, b)) + 30.0f;
+    const int indeksA = a->GetParamIndexGrupyPunktowej();
+    const int indeksB = b->GetParamIndexGrupyPunktowej();
+    if (indeksB < indeksA) {
+        granica += 28.0f - 2000.0f * static_cast<float>(indeksA - indeksB);
+    }
+    if (!m_jednorodna && m_roznePunkty >= 2) {
+        granica += 500.0f;
+    }
+    if (n <= 17 && kolory) {
+        granica += 5.0f;
+    }
+    if (m_jednorodna && n <= 60 && kolory) {
+        granica += static_cast<float>(n);
+    }
+    return granica;
+}
+
+float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad)
+{
+    return WagaPary(a, b, ponad, GornaGranicaPary(a, b));
+}
+
+float CGrupaPunktowa::WagaPary(CZawodnik* a, CZawodnik* b, float ponad, float granica)
 {
     if (!CzyMogaGrac(a, b)) {
         return 0.0f;
     }
+    // Every term is a whole number well below 2^24, so the float sums are exact and the
+    // terms may be added in any order. A pair that cannot beat the best weight so far is not
+    // worth the costly tests.
+    if (granica <= ponad) {
+        return qMax(ponad, 0.0f);
+    }
     const int n = GetSize();
     const bool kolory = m_macierz.Opcje().kolory;
-    float waga = 500000.0f;
-    if (m_mozliwe && (m_jednorodna || m_trybLuzny || m_roznePunkty == 1)) {
-        if (!CzyIstniejeWariant(a, b)) {
-            return 0.0f;
-        }
-        waga = 1500000.0f;
-    }
+    const bool testWariantu = CzyTestWariantu();
+    const bool liczKolory = n <= 17 && kolory;
+    const bool polowki = m_jednorodna && n <= 60 && kolory;
+    const float dodatki = (liczKolory ? 5.0f : 0.0f) + (polowki ? static_cast<float>(n) : 0.0f);
+    float waga = testWariantu ? 1500000.0f : 500000.0f;
     waga += static_cast<float>(WspPolozeniaWzajemnegoZawodnikow(a, b));
     if (CzyKoloryPreferowane(a, b)) {
         waga += 30.0f;
@@ -88,13 +127,19 @@ float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b)
     if (!m_jednorodna && m_roznePunkty >= 2 && a->GetParamListaPrzeciwnikowPreferowanych()->GetIndex(b) >= 0) {
         waga += 500.0f;
     }
-    if (n <= 17 && kolory) {
-        waga -= 5.0f * static_cast<float>(GetIloscKolorowBezPary(a, b));
-        if (GetMacierzPar(a, b) == 1) {
-            waga -= 10.0f;
-        }
+    if (liczKolory && GetMacierzPar(a, b) == 1) {
+        waga -= 10.0f;
     }
-    if (m_jednorodna && n <= 60 && kolory && CzyJestWariantZPrzemiennosciaS1S2NM(a, b, Zbior(begin(), end()))) {
+    if (waga + dodatki <= ponad) {
+        return qMax(ponad, 0.0f);
+    }
+    if (testWariantu && !CzyIstniejeWariant(a, b)) {
+        return 0.0f;
+    }
+    if (liczKolory) {
+        waga -= 5.0f * static_cast<float>(GetIloscKolorowBezPary(a, b));
+    }
+    if (polowki && CzyJestWariantZPrzemiennosciaS1S2NM(a, b, Zbior(begin(), end()))) {
         waga += static_cast<float>(n);
     }
     return waga < 0.0f ? 0.0f : waga;
@@ -109,11 +154,25 @@ bool CGrupaPunktowa::ZnajdzOptymalnaPare()
     float najlepsza = 0.0f;
     CZawodnik* wybranyA = nullptr;
     CZawodnik* wybranyB = nullptr;
+    const QList<CZawodnik*>& grupa = GetElementy();
+    // With positions equal to the indexes and score-group indexes falling along the group,
+    // the bound of the weight falls with every later player of a row (in a homogeneous
+    // group from the first player of the lower half on): once it cannot beat the best
+    // weight, no later player of the row can.
+    bool granicaMaleje = true;
+    for (int j = 0; j < n && granicaMaleje; ++j) {
+        granicaMaleje = grupa[j]->GetParamPolozenieWGrupiePkt() == j
+            && (j == 0 || grupa[j]->GetParamIndexGrupyPunktowej() <= grupa[j - 1]->GetParamIndexGrupyPunktowej());
+    }
     for (int i = 0; i < n; ++i) {
-        CZawodnik* a = GetAt(i);
+        CZawodnik* a = grupa[i];
         for (int j = i + 1; j < n; ++j) {
-            CZawodnik* b = GetAt(j);
-            const float waga = WspOptymalnaPara(a, b);
+            CZawodnik* b = grupa[j];
+            const float granica = GornaGranicaPary(a, b);
+            if (granicaMaleje && najlepsza > 0.0f && granica <= najlepsza && (!m_jednorodna || j + 1 > n / 2)) {
+                break;
+            }
+            const float waga = WagaPary(a, b, najlepsza, granica);
             if (waga > najlepsza) {
                 najlepsza = waga;
                 wybranyA = a;

@@ -100,21 +100,13 @@ void CGrupaPunktowa::OkreslPrzeciwnikowPreferowanychGrupy()
     }
     const Zbior grupa(begin(), end());
     const int n = static_cast<int>(grupa.size());
-    SWyliczanie w;
-    w.n = n;
-    w.kandydaci.resize(static_cast<size_t>(n));
     std::set<int> indeksy;
     int najwyzszy = 0;
-    for (int i = 0; i < n; ++i) {
-        CZawodnik* p = grupa[static_cast<size_t>(i)];
-        CSortArray* tmp = p->GetParamListaPrzeciwnikowTmp();
-        tmp->RemoveAll();
-        for (int j = i + 1; j < n; ++j) {
-            if (CzyMogaGrac(p, grupa[static_cast<size_t>(j)])) {
-                tmp->Add(grupa[static_cast<size_t>(j)]);
-                w.kandydaci[static_cast<size_t>(i)].push_back(j);
-            }
-        }
+    for (CZawodnik* p : grupa) {
+        // The later players each one may play are kept by the enumeration itself, not in
+        // the players: lists of a large group would hold half the square of its size in
+        // every player until the next pairing.
+        p->GetParamListaPrzeciwnikowTmp()->RemoveAll();
         p->SetParamWstepnieSkojarzony(false);
         p->GetParamListaPrzeciwnikowPreferowanych()->RemoveAll();
         indeksy.insert(p->GetParamIndexGrupyPunktowej());
@@ -122,6 +114,16 @@ void CGrupaPunktowa::OkreslPrzeciwnikowPreferowanychGrupy()
     }
     if (indeksy.size() < 3) {
         return;
+    }
+    SWyliczanie w;
+    w.n = n;
+    w.kandydaci.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (CzyMogaGrac(grupa[static_cast<size_t>(i)], grupa[static_cast<size_t>(j)])) {
+                w.kandydaci[static_cast<size_t>(i)].push_back(j);
+            }
+        }
     }
 
     // The charges of the best variants found so far and their pairs.

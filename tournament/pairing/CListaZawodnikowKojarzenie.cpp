@@ -7,6 +7,8 @@
 #include "tournament/pairing/CGrupaPunktowa.h"
 #include "tournament/pairing/CStatusKojarzenia.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -126,6 +128,7 @@ public:
         if (CzySaNieskojarzeni(najnizsza)) {
             return false;
         }
+        ZapamietajPozycjePrzeciwnikow();
         m_lista.UstalKolejnoscPar(m_runda);
         return true;
     }
@@ -148,6 +151,27 @@ private:
         for (CZawodnik* z : m_grupa) {
             const auto koniec = std::upper_bound(punkty.begin(), punkty.end(), z->GetParamSumaPunktow());
             z->SetParamIndexGrupyPunktowej(static_cast<int>(koniec - punkty.begin()));
+        }
+    }
+
+    // Gives every new pair the opponent's place in the list as its lookup hint, so that the
+    // board order finds opponents without searching the list for each of them.
+    void ZapamietajPozycjePrzeciwnikow()
+    {
+        QHash<int, int> pozycje;
+        pozycje.reserve(m_lista.GetSize());
+        for (int i = 0; i < m_lista.GetSize(); ++i) {
+            pozycje.insert(m_lista.GetElementy()[i]->GetIdZawodnika(), i);
+        }
+        for (CZawodnik* z : m_lista) {
+            if (!z->CzySkojarzony(m_runda)) {
+                continue;
+            }
+            CDaneRundowe* dane = z->GetRunda(m_runda);
+            const auto it = pozycje.constFind(dane->GetIdPrzeciwnika());
+            if (it != pozycje.constEnd()) {
+                dane->SetPozycjaPrzeciwnika(it.value());
+            }
         }
     }
 

@@ -213,13 +213,6 @@ void CMacierzPar::Zabron(int a, int b)
     m_bity[static_cast<size_t>(b) * m_slowa + static_cast<size_t>(a >> 6)] &= ~(uint64_t(1) << (a & 63));
 }
 
-bool CMacierzPar::MogaGrac(const CZawodnik* a, const CZawodnik* b) const
-{
-    const int ia = a->GetParamIndeksKojarzenia();
-    const int ib = b->GetParamIndeksKojarzenia();
-    return ia >= 0 && ib >= 0 && MogaGrac(ia, ib);
-}
-
 int CMacierzPar::Bajt(const CZawodnik* a, const CZawodnik* b) const
 {
     if (!MogaGrac(a, b)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tournament/model/CZawodnik.h"
 #include "tournament/model/Typy.h"
 
 #include <QList>
@@ -8,7 +9,6 @@
 #include <vector>
 
 class CTurniej;
-class CZawodnik;
 
 // Who may meet whom in the round being paired, and whether their expected colours fit.
 // Built once per pairing over every player to be paired; each player's row is a bit set
@@ -54,7 +54,12 @@ public:
     const uint64_t* Wiersz(int indeks) const { return m_bity.data() + static_cast<size_t>(indeks) * m_slowa; }
 
     bool MogaGrac(int a, int b) const { return (Wiersz(a)[b >> 6] >> (b & 63)) & 1U; }
-    bool MogaGrac(const CZawodnik* a, const CZawodnik* b) const;
+    bool MogaGrac(const CZawodnik* a, const CZawodnik* b) const
+    {
+        const int ia = a->GetParamIndeksKojarzenia();
+        const int ib = b->GetParamIndeksKojarzenia();
+        return ia >= 0 && ib >= 0 && MogaGrac(ia, ib);
+    }
     // 0 may not play, 1 may play with clashing colours, 3 may play with fitting colours.
     int Bajt(const CZawodnik* a, const CZawodnik* b) const;
     static bool KoloryPasuja(int pierwszy, int drugi);

@@ -285,3 +285,47 @@ TEST(CGrupaPunktowa, ColourCountMatchesThePlainSearch)
         }
     }
 }
+
+// The halves test that takes a pair out first: with both players in the same half it is
+// the plain test of the rest; otherwise one pair of the rest may be set aside (an upper
+// player with a later one) before the halves are matched.
+TEST(CGrupaPunktowa, HalvesTestWithAPairSetAside)
+{
+    struct Case
+    {
+        int a, b;
+        bool dwaZTrzema; // 2 met 3 as well
+        bool wynik;
+    };
+    // 3 met 5 and 6 in every case, so 3 has no partner in the lower half of {2, 3, 5, 6}
+    // or of {3, 4, 5, 6}.
+    const Case kCases[] = {
+        { 1, 2, false, false }, // same half: {3, 4 | 5, 6} fails at 3
+        { 1, 4, false, true }, // 2-3 set aside, then 5-6
+        { 1, 4, true, false }, // every pair set aside leaves 3 with 5 or 6
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.dwaZTrzema);
+        Grupa g(6, 3);
+        // The group in starting-number order.
+        g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_1, 0);
+        g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_2, 0);
+        g.t.Partia(0, 3, 5, 1);
+        g.t.Partia(1, 3, 6, 1);
+        if (c.dwaZTrzema) {
+            g.t.Partia(2, 2, 3, 1);
+        }
+        g.Wczytaj();
+        EXPECT_EQ(g.g.REMCzyJestWariantZPrzemiennosciaS1S2NMPominPare(g.t.Nr(c.a), g.t.Nr(c.b)), c.wynik);
+    }
+    // The plain halves test of the group without 1 and 4 fails where one pair set aside
+    // succeeds.
+    Grupa g(6, 2);
+    g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_1, 0);
+    g.t.Opcja(SOpcjeKojarzenia::KRYTERIUM_2, 0);
+    g.t.Partia(0, 3, 5, 1);
+    g.t.Partia(1, 3, 6, 1);
+    g.Wczytaj();
+    EXPECT_FALSE(g.g.CzyJestWariantZPrzemiennosciaS1S2NM(
+        g.t.Nr(1), g.t.Nr(4), CGrupaPunktowa::Zbior(g.g.begin(), g.g.end())));
+}

@@ -171,3 +171,23 @@ TEST(CZawodnikKojarzenie, SortCriteriaTakeTheStandingsValues)
     EXPECT_GT(KryteriaKojarzenia::WartoscKryterium(z, 1, 1), 0.0f);
     EXPECT_EQ(KryteriaKojarzenia::WartoscKryterium(z, 4, 1), 2.0f);
 }
+
+// The sort by score: points up to the given round, higher first, ties by starting number.
+TEST(CZawodnikKojarzenie, SortByScoreUpToTheRound)
+{
+    TurniejTestowy t(4);
+    t.Partia(0, 1, 2, 2);
+    t.Partia(0, 3, 4, 1);
+    t.Partia(1, 4, 1, 2);
+    t.Partia(1, 2, 3, 2);
+    const auto kolejnosc = [&t](int runda) {
+        t.Lista().SortujWgSumyPkt(runda);
+        std::vector<int> numery;
+        for (const CZawodnik* z : t.Lista()) {
+            numery.push_back(z->GetNumerStartowy());
+        }
+        return numery;
+    };
+    EXPECT_EQ(kolejnosc(0), (std::vector<int> { 1, 3, 4, 2 }));
+    EXPECT_EQ(kolejnosc(1), (std::vector<int> { 4, 1, 2, 3 }));
+}
