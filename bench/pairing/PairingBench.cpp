@@ -70,7 +70,20 @@ void Symulacja(benchmark::State& state)
     for (auto _ : state) {
         CTurniej turniej(false);
         turniej.SetIloscRund(kRundy);
-        turniej.GetOpcjeKojarzenia().SetPole(SOpcjeKojarzenia::UWZGLEDNIAJ_KOLORY, 1);
+        SOpcjeKojarzenia& opcje = turniej.GetOpcjeKojarzenia();
+        opcje.SetPole(SOpcjeKojarzenia::UWZGLEDNIAJ_KOLORY, 1);
+        // KORVEX_BENCH_WARIANT, to compare pairings under other options: 1 colours off,
+        // 2 players of one of 20 clubs do not meet, 3 accelerated first round up to number
+        // a fifth of the field.
+        const int wariant = qEnvironmentVariableIntValue("KORVEX_BENCH_WARIANT");
+        if (wariant == 1) {
+            opcje.SetPole(SOpcjeKojarzenia::UWZGLEDNIAJ_KOLORY, 0);
+        } else if (wariant == 2) {
+            opcje.SetPole(SOpcjeKojarzenia::NIE_KOJARZ_KLUBU, 1);
+        } else if (wariant == 3) {
+            opcje.SetPole(SOpcjeKojarzenia::PRZYSPIESZENIE, 2);
+            opcje.SetPole(SOpcjeKojarzenia::PRZYSPIESZENIE_NUMER, gracze / 5);
+        }
         // KORVEX_BENCH_ZIARNO shifts the seed, to compare pairings over more tournaments.
         const unsigned przesuniecie = static_cast<unsigned>(qEnvironmentVariableIntValue("KORVEX_BENCH_ZIARNO"));
         std::mt19937 los(20261212u + static_cast<unsigned>(gracze) + 1000003u * przesuniecie);
@@ -78,6 +91,7 @@ void Symulacja(benchmark::State& state)
             CZawodnik* z = turniej.NowyZawodnik();
             z->SetNumerStartowy(i + 1);
             z->SetRankingLokalny(2400 - i);
+            z->SetKlub(QStringLiteral("K%1").arg(i % 20));
         }
         CListaZawodnikow& lista = *turniej.GetListaZawodnikow();
         double najdluzej = 0.0;

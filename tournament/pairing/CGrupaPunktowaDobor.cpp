@@ -6,6 +6,7 @@
 #include "tournament/pairing/CStatusKojarzenia.h"
 
 #include <climits>
+#include <vector>
 
 namespace {
 bool Minus(int kolor) { return kolor >= -3 && kolor <= -1; }
@@ -156,28 +157,53 @@ bool CGrupaPunktowa::ZnajdzOptymalnaPare()
     CZawodnik* wybranyB = nullptr;
     const QList<CZawodnik*>& grupa = GetElementy();
     // With positions equal to the indexes and score-group indexes falling along the group,
-    // the bound of the weight falls with every later player of a row (in a homogeneous
-    // group from the first player of the lower half on): once it cannot beat the best
-    // weight, no later player of the row can.
+    // the bound of the weight falls along a row of a heterogeneous group, and in a
+    // homogeneous one from the first player of the lower half to the last, then from the
+    // last player of the upper half back up.
     bool granicaMaleje = true;
     for (int j = 0; j < n && granicaMaleje; ++j) {
         granicaMaleje = grupa[j]->GetParamPolozenieWGrupiePkt() == j
             && (j == 0 || grupa[j]->GetParamIndexGrupyPunktowej() <= grupa[j - 1]->GetParamIndexGrupyPunktowej());
     }
+    std::vector<int> kolejnosc;
+    kolejnosc.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        CZawodnik* a = grupa[i];
-        for (int j = i + 1; j < n; ++j) {
+        kolejnosc.clear();
+        if (granicaMaleje && m_jednorodna) {
+            for (int j = qMax(i + 1, n / 2); j < n; ++j) {
+                kolejnosc.push_back(j);
+            }
+            for (int j = n / 2 - 1; j > i; --j) {
+                kolejnosc.push_back(j);
+            }
+        } else {
+            for (int j = i + 1; j < n; ++j) {
+                kolejnosc.push_back(j);
+            }
+        }
+        // The row's best pair is its first pair of the highest weight, taken only when it
+        // beats the best of the earlier rows.
+        float wWierszu = najlepsza;
+        int jWierszu = -1;
+        for (int j : kolejnosc) {
             CZawodnik* b = grupa[j];
-            const float granica = GornaGranicaPary(a, b);
-            if (granicaMaleje && najlepsza > 0.0f && granica <= najlepsza && (!m_jednorodna || j + 1 > n / 2)) {
+            const float granica = GornaGranicaPary(grupa[i], b);
+            // Weights are whole numbers: a player before the row's best wins with an equal
+            // weight, one after it only with a higher one.
+            const float prog = jWierszu >= 0 && j < jWierszu ? wWierszu - 1.0f : wWierszu;
+            if (granicaMaleje && granica <= (jWierszu >= 0 ? wWierszu - 1.0f : wWierszu)) {
                 break;
             }
-            const float waga = WagaPary(a, b, najlepsza, granica);
-            if (waga > najlepsza) {
-                najlepsza = waga;
-                wybranyA = a;
-                wybranyB = b;
+            const float waga = WagaPary(grupa[i], b, prog, granica);
+            if (waga > prog) {
+                wWierszu = waga;
+                jWierszu = j;
             }
+        }
+        if (jWierszu >= 0) {
+            najlepsza = wWierszu;
+            wybranyA = grupa[i];
+            wybranyB = grupa[jWierszu];
         }
         if (m_trybLuzny) {
             if (najlepsza > 0.0f) {
