@@ -23,6 +23,14 @@ void OczekujBledu(const QByteArray& bajty, const QString& nazwa, bool druzynowy)
     EXPECT_EQ(wersja, QStringLiteral("untouched"));
     EXPECT_EQ(SZmienneGlobalne::iTmpSerializeWersjaPlikuSWS, slowo);
 }
+
+// Keeps the first view setting only: the views are most of a small file.
+void JedenWidok(CTurniej& t)
+{
+    QList<CUstawieniaWidoku*>& widoki = t.GetListaUstawienWidokow();
+    qDeleteAll(widoki.begin() + 1, widoki.end());
+    widoki.resize(1);
+}
 } // namespace
 
 // A full file cut at every byte of its header, blocks and first records, then at every 31st
@@ -72,9 +80,7 @@ protected:
     static QByteArray Plik(bool druzynowy)
     {
         auto t = Pelny(druzynowy, 2, 1, 2);
-        QList<CUstawieniaWidoku*>& widoki = t->GetListaUstawienWidokow();
-        qDeleteAll(widoki.begin() + 1, widoki.end());
-        widoki.resize(1);
+        JedenWidok(*t);
         return Zapisz(*t, druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz"));
     }
 };
@@ -148,7 +154,11 @@ TEST(CPlikTurniejuUszkodzony, SeedsForFuzzing)
     zapisz(QStringLiteral("pelny.vaz"), *Pelny(false, 5, 3));
     zapisz(QStringLiteral("pelny.sdw"), *Pelny(true, 3, 2));
     zapisz(QStringLiteral("pelny.sdwx"), *Pelny(true, 3, 2));
-    zapisz(QStringLiteral("druzyny5r5.sdw"), *Pelny(true, 5, 5)); // a forfeited match, board forfeits, byes
+    // Small team files: a forfeited match, board forfeits and byes, with and without team ids.
+    auto druzyny = Pelny(true, 3, 5, 2);
+    JedenWidok(*druzyny);
+    zapisz(QStringLiteral("druzyny3r5.sdw"), *druzyny);
+    zapisz(QStringLiteral("druzyny3r5.sdwx"), *druzyny);
     for (quint64 slowo : { 0xF0ull, 0x00FFFFF0ull, 0xFFFEFFF0ull, 0x00000004FFFFFFF0ull }) {
         auto t = Pelny(false, 3, 2);
         t->GetUstawieniaPliku().iWersjaPliku = slowo;
