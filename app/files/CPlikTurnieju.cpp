@@ -60,20 +60,12 @@ void CPlikTurnieju::SerializeInd(CArchive& ar, CTurniej& turniej, QString& wersj
     }
 
     // Header.
-    b.S(t.m_nazwa);
-    b.S(t.m_miejsce);
-    b.S(t.m_sedzia);
-    b.S(t.m_tempoGry);
-    b.I(t.m_iloscRund);
-    b.Data8(t.m_dataRozpoczecia);
-    b.Data8(t.m_dataZakonczenia);
+    b.Opis();
     b.TieBreakNaglowek();
     b.NiskaPolowa();
     b.I(u.iNaglowek[0]);
     b.I(u.iNaglowek[1]);
-    b.I(u.iKopieZapasowe);
-    b.S(u.sFolderKopii);
-    b.I(u.iKopiaCoIleRund);
+    b.Kopie();
 
     // Blocks of the low half.
     if (b.Niski(0x10u, "1.20")) {
@@ -105,14 +97,7 @@ void CPlikTurnieju::SerializeInd(CArchive& ar, CTurniej& turniej, QString& wersj
         b.ZarezI(1);
     }
     if (b.Niski(0x400u, "1.60")) {
-        b.I(t.m_grupaFinalowaWlaczona);
-        b.I(t.m_grupaFinalowaWykluczaInnych);
-        b.I(t.m_grupaFinalowaLiczba);
-        b.I(t.m_pierwszaRundaFinalowa);
-        b.I(t.m_podpartieWlaczone);
-        b.I(t.m_iloscPartiiWMeczu);
-        b.I(t.m_schematNazwisk);
-        b.I(t.m_linkGierOnline);
+        b.Blok160();
     }
     if (b.Niski(0x800u, "1.65")) {
         b.ZarezI(1);
@@ -140,39 +125,18 @@ void CPlikTurnieju::SerializeInd(CArchive& ar, CTurniej& turniej, QString& wersj
     if (b.Niski(0x80000u, "2.07")) {
         b.F(pkt.fDuzePktPauza);
     }
-    if (b.Niski(0x100000u, "2.12")) {
-        b.I(u.i212);
-        b.I(u.iUstawienieE);
-    }
-    if (b.Niski(0x200000u, "2.15")) {
-        b.Blok215();
-    }
-    if (b.Niski(0x400000u, "2.20")) {
-        b.I(t.m_wersjaJezykowa);
-    }
-    if (b.Niski(0x800000u, "2.30")) {
-        b.Blok230();
-    }
-    if (b.Niski(0x1000000u, "2.32")) {
-        b.I(t.m_rankingBR);
-    }
+    b.Bloki212Do232();
     if (b.Niski(0x2000000u, "2.40")) {
         for (int& v : u.i240) {
             b.I(v);
         }
         b.S(u.s240);
-        b.F(pkt.fDuzePktWygrana);
-        b.F(pkt.fDuzePktRemis);
-        b.F(pkt.fDuzePktWalkowerPlus);
-        b.F(pkt.fDuzePktWalkowerMinus);
+        b.DuzePunkty();
         b.I(u.iUstawienieA);
         b.I(u.iUstawienieC);
         b.I(u.iUstawienieB);
     }
-    b.Niski(0x4000000u, "2.41");
-    if (b.Niski(0x8000000u, "2.50")) {
-        b.Blok250();
-    }
+    b.Bloki241I250();
     if (b.Niski(0x10000000u, "2.60")) {
         Blok260Ind(b);
     }
@@ -189,13 +153,7 @@ void CPlikTurnieju::SerializeInd(CArchive& ar, CTurniej& turniej, QString& wersj
     b.CaleSlowo("2.88");
 
     // Blocks of the high half.
-    b.Blok303();
-    b.Wysoki(0x10u, "3.10");
-    if (!b.Wysoki(0x8u, nullptr)) {
-        b.Wersja("3.08");
-        b.BlokSlowoNiepelne();
-    }
-    b.Blok335();
+    b.WysokaPolowa(false);
     if (b.Wysoki(0x200u, "4.02")) {
         for (int& v : u.i402) {
             b.I(v);
@@ -265,18 +223,10 @@ void CPlikTurnieju::Blok260Ind(CBloki& b)
     }
     b.ZarezI(5);
     b.ZarezI(3);
-    b.I(u.i260c[0]);
-    b.I(u.i260c[1]);
-    b.I(u.iUstawienieG);
-    b.I(u.iUstawienieF);
-    b.ZarezI(1);
-
-    // Twenty settings: the HTML switch fourth, the team-classification switch eighteenth, and
-    // the full codes of the first five tie-breaks, which the header can hold only in part.
-    b.I(u.i260d[0]);
-    b.I(u.i260d[1]);
-    b.I(u.i260d[2]);
-    b.I(t.m_konwersjaHTMLNaUnicode);
+    // Twenty settings: the type of draughts and the norm level first, the HTML switch fourth, the
+    // team-classification switch eighteenth, and the full codes of the first five tie-breaks,
+    // which the header can hold only in part.
+    b.Blok260Ustawienia();
     for (int slot = 0; slot < 5; ++slot) {
         int kod = t.m_tieBreak[slot];
         b.I(kod);
@@ -290,18 +240,13 @@ void CPlikTurnieju::Blok260Ind(CBloki& b)
     for (int& kod : t.m_ustawieniaDruzynowe.iTieBreak) {
         b.I(kod);
     }
+    b.I(u.i260d[1]);
+    b.I(u.i260d[2]);
     b.I(u.i260d[3]);
+    b.I(t.m_klasyfikacjaDruzynowa.iUstawienia[0]);
     b.I(u.i260d[4]);
     b.I(u.i260d[5]);
-    b.I(t.m_klasyfikacjaDruzynowa.iUstawienia[0]);
-    b.I(u.i260d[6]);
-    b.I(u.i260d[7]);
-    b.ZarezI(5);
-    b.ZarezF(15);
-    b.ZarezD(3);
-    if (!b.Zapis() && flaga == 0) {
-        t.m_konwersjaHTMLNaUnicode = SZmienneGlobalne::bDomyslnaKonwersjaHTMLNaUnicode;
-    }
+    b.Blok260Koniec(5, flaga);
 }
 
 void CPlikTurnieju::SerializeListaInd(CArchive& ar, CTurniej& turniej)

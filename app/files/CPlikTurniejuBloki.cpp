@@ -269,6 +269,54 @@ void CPlikTurnieju::CBloki::UstalSlowo()
     SZmienneGlobalne::iTmpSerializeWersjaPlikuSWS = m_slowo;
 }
 
+void CPlikTurnieju::CBloki::IWZakresie(int& v, int od, int doWlacznie)
+{
+    int zapisany = v;
+    I(zapisany);
+    if (!Zapis() && zapisany >= od && zapisany <= doWlacznie) {
+        v = zapisany;
+    }
+}
+
+void CPlikTurnieju::CBloki::Opis()
+{
+    S(m_t.m_nazwa);
+    S(m_t.m_miejsce);
+    S(m_t.m_sedzia);
+    S(m_t.m_tempoGry);
+    I(m_t.m_iloscRund);
+    Data8(m_t.m_dataRozpoczecia);
+    Data8(m_t.m_dataZakonczenia);
+}
+
+void CPlikTurnieju::CBloki::Kopie()
+{
+    I(U().iKopieZapasowe);
+    S(U().sFolderKopii);
+    I(U().iKopiaCoIleRund);
+}
+
+void CPlikTurnieju::CBloki::Blok160()
+{
+    I(m_t.m_grupaFinalowaWlaczona);
+    I(m_t.m_grupaFinalowaWykluczaInnych);
+    I(m_t.m_grupaFinalowaLiczba);
+    I(m_t.m_pierwszaRundaFinalowa);
+    I(m_t.m_podpartieWlaczone);
+    I(m_t.m_iloscPartiiWMeczu);
+    I(m_t.m_schematNazwisk);
+    I(m_t.m_linkGierOnline);
+}
+
+void CPlikTurnieju::CBloki::DuzePunkty()
+{
+    SPunktacja& pkt = m_t.m_punktacja;
+    F(pkt.fDuzePktWygrana);
+    F(pkt.fDuzePktRemis);
+    F(pkt.fDuzePktWalkowerPlus);
+    F(pkt.fDuzePktWalkowerMinus);
+}
+
 void CPlikTurnieju::CBloki::Blok200Poczatek()
 {
     SUstawieniaPliku& u = U();
@@ -351,26 +399,81 @@ void CPlikTurnieju::CBloki::Blok250()
     SerializeStringArray(m_ar, zarezerwowana);
 }
 
-void CPlikTurnieju::CBloki::Blok303()
+void CPlikTurnieju::CBloki::Bloki212Do232()
+{
+    if (Niski(0x100000u, "2.12")) {
+        I(U().i212);
+        I(U().iUstawienieE);
+    }
+    if (Niski(0x200000u, "2.15")) {
+        Blok215();
+    }
+    if (Niski(0x400000u, "2.20")) {
+        I(m_t.m_wersjaJezykowa);
+    }
+    if (Niski(0x800000u, "2.30")) {
+        Blok230();
+    }
+    if (Niski(0x1000000u, "2.32")) {
+        I(m_t.m_rankingBR);
+    }
+}
+
+void CPlikTurnieju::CBloki::Bloki241I250()
+{
+    Niski(0x4000000u, "2.41");
+    if (Niski(0x8000000u, "2.50")) {
+        Blok250();
+    }
+}
+
+// The type of draughts and the norm level are the first two settings after setting F; a value
+// no program writes leaves the tournament's own.
+void CPlikTurnieju::CBloki::Blok260Ustawienia()
+{
+    SUstawieniaPliku& u = U();
+    I(u.i260c[0]);
+    I(u.i260c[1]);
+    I(u.iUstawienieG);
+    I(u.iUstawienieF);
+    ZarezI(1);
+    IWZakresie(m_t.m_rodzajWarcabow, 0, 5);
+    IWZakresie(m_t.m_poziomNorm, 0, 10);
+    I(u.i260d[0]);
+    I(m_t.m_konwersjaHTMLNaUnicode);
+}
+
+void CPlikTurnieju::CBloki::Blok260Koniec(int zarezerwowane, int flaga)
+{
+    ZarezI(zarezerwowane);
+    ZarezF(15);
+    ZarezD(3);
+    if (!Zapis() && flaga == 0) {
+        m_t.m_konwersjaHTMLNaUnicode = SZmienneGlobalne::bDomyslnaKonwersjaHTMLNaUnicode;
+    }
+}
+
+void CPlikTurnieju::CBloki::WysokaPolowa(bool druzynowy)
 {
     if (Wysoki(0x4u, "3.03")) {
         ZarezData(5);
     }
-}
-
-void CPlikTurnieju::CBloki::Blok335()
-{
+    if (druzynowy) {
+        Wysoki(0x8u, "3.08");
+    }
+    Wysoki(0x10u, "3.10");
+    if (!Wysoki(0x8u, nullptr)) {
+        // An older word: settings G and F are derived.
+        if (!druzynowy) {
+            Wersja("3.08");
+        }
+        U().iUstawienieG = U().iUstawienieE;
+        U().iUstawienieF = U().iPrzestarzale;
+    }
     if (Wysoki(0x40u, "3.35")) {
         ZarezS(5);
         ZarezD(5);
     }
-}
-
-void CPlikTurnieju::CBloki::BlokSlowoNiepelne()
-{
-    SUstawieniaPliku& u = U();
-    u.iUstawienieG = u.iUstawienieE;
-    u.iUstawienieF = u.iPrzestarzale;
 }
 
 void CPlikTurnieju::CBloki::Odnosniki()

@@ -35,6 +35,8 @@ public:
     void Jedynka(int& v);
     // Written from the member, dropped on reading.
     void TylkoZapis(int v);
+    // Read into the member only when the stored value lies in the range.
+    void IWZakresie(int& v, int od, int doWlacznie);
     void ZarezI(int ile);
     void ZarezF(int ile);
     void ZarezD(int ile);
@@ -52,13 +54,20 @@ public:
     // Hands the word to the tournament, the archive and the program-wide copy.
     void UstalSlowo();
 
+    // Field runs both files share.
+    void Opis(); // header: four texts, number of rounds, start and end date
+    void Kopie(); // header: backup switch, folder and interval
+    void Blok160(); // final group, subgames, name schema, online games link
+    void DuzePunkty(); // the four match-point values of block 2.40
     void Blok200Poczatek(); // block 2.00 up to its two strings
-    void Blok215();
-    void Blok230();
-    void Blok250();
-    void Blok303();
-    void Blok335();
-    void BlokSlowoNiepelne(); // the 3.08 derivation, for a word without high bit 0x8
+    void Bloki212Do232();
+    void Bloki241I250();
+    // Block 2.60 from its two ints before setting G to the HTML switch, and its end.
+    void Blok260Ustawienia();
+    void Blok260Koniec(int zarezerwowane, int flaga);
+    // The blocks of the high half up to 3.35; a team file sets version "3.08" when the bit is
+    // set, an individual file when it is clear.
+    void WysokaPolowa(bool druzynowy);
 
     void Odnosniki();
     void Widoki();
@@ -68,6 +77,10 @@ public:
     void ListaCzesc(); // current round, setting, last id
 
 private:
+    void Blok215();
+    void Blok230();
+    void Blok250();
+
     CArchive& m_ar;
     CTurniej& m_t;
     QString& m_wersja;

@@ -7,6 +7,8 @@
 #include "tournament/model/SZmienneGlobalne.h"
 #include "tournament/teams/CListaDruzyn.h"
 
+#include <limits>
+
 void CPlikTurnieju::SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wersja)
 {
     CBloki b(ar, turniej, wersja);
@@ -19,13 +21,7 @@ void CPlikTurnieju::SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wers
     }
 
     // Header; its five older team criteria are written as 0.
-    b.S(t.m_nazwa);
-    b.S(t.m_miejsce);
-    b.S(t.m_sedzia);
-    b.S(t.m_tempoGry);
-    b.I(t.m_iloscRund);
-    b.Data8(t.m_dataRozpoczecia);
-    b.Data8(t.m_dataZakonczenia);
+    b.Opis();
     for (int& kod : druz.iTieBreak) {
         int stary = 0;
         b.I(stary);
@@ -36,9 +32,7 @@ void CPlikTurnieju::SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wers
     b.NiskaPolowa();
     b.ZarezI(1);
     b.I(u.iUstawienieH);
-    b.I(u.iKopieZapasowe);
-    b.S(u.sFolderKopii);
-    b.I(u.iKopiaCoIleRund);
+    b.Kopie();
 
     // Blocks of the low half.
     if (b.Niski(0x10u, "1.20")) {
@@ -61,14 +55,7 @@ void CPlikTurnieju::SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wers
         b.Jedynka(u.iTrybWalkowerow);
     }
     if (b.Niski(0x400u, "1.65")) {
-        b.I(t.m_grupaFinalowaWlaczona);
-        b.I(t.m_grupaFinalowaWykluczaInnych);
-        b.I(t.m_grupaFinalowaLiczba);
-        b.I(t.m_pierwszaRundaFinalowa);
-        b.I(t.m_podpartieWlaczone);
-        b.I(t.m_iloscPartiiWMeczu);
-        b.I(t.m_schematNazwisk);
-        b.I(t.m_linkGierOnline);
+        b.Blok160();
     }
     if (b.Niski(0x2000u, "1.75")) {
         // Older player criteria 2-5; criterion 1 is "total score" in such files.
@@ -118,32 +105,11 @@ void CPlikTurnieju::SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wers
         b.F(druz.fDuzePktWalkowerMinus);
         b.F(druz.fPktMeczWalkowerMinus);
     }
-    if (b.Niski(0x100000u, "2.12")) {
-        b.I(u.i212);
-        b.I(u.iUstawienieE);
-    }
-    if (b.Niski(0x200000u, "2.15")) {
-        b.Blok215();
-    }
-    if (b.Niski(0x400000u, "2.20")) {
-        b.I(t.m_wersjaJezykowa);
-    }
-    if (b.Niski(0x800000u, "2.30")) {
-        b.Blok230();
-    }
-    if (b.Niski(0x1000000u, "2.32")) {
-        b.I(t.m_rankingBR);
-    }
+    b.Bloki212Do232();
     if (b.Niski(0x2000000u, "2.40")) {
-        b.F(pkt.fDuzePktWygrana);
-        b.F(pkt.fDuzePktRemis);
-        b.F(pkt.fDuzePktWalkowerPlus);
-        b.F(pkt.fDuzePktWalkowerMinus);
+        b.DuzePunkty();
     }
-    b.Niski(0x4000000u, "2.41");
-    if (b.Niski(0x8000000u, "2.50")) {
-        b.Blok250();
-    }
+    b.Bloki241I250();
     if (b.Niski(0x10000000u, "2.60")) {
         Blok260Druz(b);
     }
@@ -158,13 +124,7 @@ void CPlikTurnieju::SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wers
     b.CaleSlowo("2.86");
 
     // Blocks of the high half.
-    b.Blok303();
-    b.Wysoki(0x8u, "3.08");
-    b.Wysoki(0x10u, "3.10");
-    if (!b.Wysoki(0x8u, nullptr)) {
-        b.BlokSlowoNiepelne();
-    }
-    b.Blok335();
+    b.WysokaPolowa(true);
     if (b.Wysoki(0x10000u, "5.42")) {
         for (int slot = 0; slot < 5; ++slot) {
             b.I(t.m_tieBreak[slot]);
@@ -191,37 +151,19 @@ void CPlikTurnieju::SerializeDruz(CArchive& ar, CTurniej& turniej, QString& wers
 
 void CPlikTurnieju::Blok260Druz(CBloki& b)
 {
-    CTurniej& t = b.T();
     SUstawieniaPliku& u = b.U();
     b.I(u.i260a[0]);
-    int k = u.iUstawienieK;
-    b.I(k);
-    if (!b.Zapis() && k > 0) {
-        u.iUstawienieK = k;
-    }
+    b.IWZakresie(u.iUstawienieK, 1, std::numeric_limits<int>::max());
     int flaga = 0;
     b.I(flaga);
     b.I(u.i260a[1]);
     b.ZarezI(27);
-    b.I(u.i260c[0]);
-    b.I(u.i260c[1]);
-    b.I(u.iUstawienieG);
-    b.I(u.iUstawienieF);
-    b.ZarezI(1);
-    // Thirteen settings, the HTML switch fourth.
-    b.I(u.i260d[0]);
-    b.I(u.i260d[1]);
-    b.I(u.i260d[2]);
-    b.I(t.m_konwersjaHTMLNaUnicode);
+    // Thirteen settings: the type of draughts, the norm level, one more, the HTML switch, nine more.
+    b.Blok260Ustawienia();
     for (int& v : u.i260b) {
         b.I(v);
     }
-    b.ZarezI(12);
-    b.ZarezF(15);
-    b.ZarezD(3);
-    if (!b.Zapis() && flaga == 0) {
-        t.m_konwersjaHTMLNaUnicode = SZmienneGlobalne::bDomyslnaKonwersjaHTMLNaUnicode;
-    }
+    b.Blok260Koniec(12, flaga);
 }
 
 // The team file's two string collections of the tail: the arbiters as (surname, title,

@@ -65,13 +65,23 @@ std::unique_ptr<CTurniej> CPlikTurnieju::Wczytaj(
     const quint64 slowoProgramu = SZmienneGlobalne::iTmpSerializeWersjaPlikuSWS;
     std::unique_ptr<CTurniej> wynik;
     QString wersjaPliku;
+    // The team-id rule touches only the round records of the list part: a reading that failed
+    // before it fails the same way under the other rule, and is not repeated.
+    bool probowano = false;
+    bool bladPrzedLista = false;
     auto wczytaj = [&](CArchive& ar) {
+        if (probowano && bladPrzedLista) {
+            throw CFormatException(QStringLiteral("the same data under the other team-id rule"));
+        }
+        probowano = true;
+        bladPrzedLista = true;
         ZwolnijWczytane();
         wynik.reset();
         auto turniej = std::make_unique<CTurniej>(druzynowy);
         QString w;
         if (druzynowy) {
             SerializeDruz(ar, *turniej, w);
+            bladPrzedLista = false;
             SerializeListaDruz(ar, *turniej);
         } else {
             SerializeInd(ar, *turniej, w);

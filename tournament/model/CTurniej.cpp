@@ -127,6 +127,10 @@ void CTurniej::KopiujUstawienia(const CTurniej& inny)
     m_iloscPartiiWMeczu = inny.m_iloscPartiiWMeczu;
     m_turniejKobiet = inny.m_turniejKobiet;
     m_warunkiNormy = inny.m_warunkiNormy;
+    m_rodzajWarcabow = inny.m_rodzajWarcabow;
+    m_poziomNorm = inny.m_poziomNorm;
+    m_normyDoRejestru = inny.m_normyDoRejestru;
+    m_rankingiDoRejestru = inny.m_rankingiDoRejestru;
     m_schematNazwisk = inny.m_schematNazwisk;
     for (int i = 0; i < 7; ++i) {
         m_tieBreak[i] = inny.m_tieBreak[i];
@@ -145,6 +149,11 @@ void CTurniej::KopiujUstawienia(const CTurniej& inny)
     m_linkGierOnline = inny.m_linkGierOnline;
     m_klasyfikacjaDruzynowa = inny.m_klasyfikacjaDruzynowa;
     m_stylWidokow = inny.m_stylWidokow;
+    // The file settings, but not the feature word: it says what this tournament's own file
+    // holds, and an older word would drop blocks from the next save.
+    const quint64 slowo = m_ustawieniaPliku.iWersjaPliku;
+    m_ustawieniaPliku = inny.m_ustawieniaPliku;
+    m_ustawieniaPliku.iWersjaPliku = slowo;
 }
 
 void CTurniej::KopiujDaneOpisowe(const CTurniej& inny)

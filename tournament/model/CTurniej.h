@@ -94,7 +94,7 @@ struct SUstawieniaPliku
     CDateTimeValue dataOdniesienia; // reference date (date part only)
     int i260b[9] = {};
     int i260c[2] = {};
-    int i260d[8] = {};
+    int i260d[6] = {};
     int i261 = 0;
     QString s261[20];
     int i280 = 0;

@@ -51,3 +51,59 @@ TEST(CPlikDruzynowy, OldCriteriaThroughTheMaps)
     EXPECT_EQ(w->GetTieBreak(0), 11);
     EXPECT_EQ(w->GetTieBreak(1), 0);
 }
+
+namespace {
+// The team id of every round record of every player, in list order.
+QList<int> IdDruzynWRundach(CTurniej& t)
+{
+    QList<int> id;
+    const CListaZawodnikow* lista = t.GetListaZawodnikow();
+    for (int i = 0; i < lista->GetSize(); ++i) {
+        const CZawodnik* z = lista->GetAt(i);
+        for (int r = 0; r <= t.GetOstatniaSkojarzonaRunda(); ++r) {
+            const CDaneRundowe* dane = z->ZnajdzRunde(r);
+            id.append(dane != nullptr ? dane->GetIdDruzyny() : -2);
+        }
+    }
+    return id;
+}
+} // namespace
+
+// Round records carry team ids only in a file named exactly ".sdw". A renamed file is read
+// under the rule it was written with (the reader tries the other rule when the name's rule
+// fails), and saving it writes the layout of its new name: a ".sdw" file keeps the players'
+// team ids; a ".sdwx" file has none, and its players count for the team that lists them.
+TEST(CPlikDruzynowy, RenamedFileReadsUnderTheRuleItWasWrittenWith)
+{
+    struct Przypadek
+    {
+        const char* zapisany;
+        const char* czytany;
+        bool zIdDruzyn; // the file holds team ids
+    };
+    const Przypadek przypadki[] = {
+        { "t.sdw", "t.sdwx", true },
+        { "t.sdwx", "t.sdw", false },
+        { "t.sdw", "T.SDW", true }, // the rule is case-sensitive: "T.SDW" has none by name
+        { "t.sdw", "t.sdw.bak", true },
+    };
+    auto t = Pelny(true, 5, 4);
+    const QList<int> idDruzyn = IdDruzynWRundach(*t);
+    QList<int> bezIdDruzyn = idDruzyn; // a record without a team id says -1
+    for (int& id : bezIdDruzyn) {
+        id = id == -2 ? -2 : -1;
+    }
+    ASSERT_NE(idDruzyn, bezIdDruzyn);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.zapisany) + " -> " + p.czytany);
+        const QByteArray plik = Zapisz(*t, QLatin1String(p.zapisany));
+        QString blad;
+        auto w = Wczytaj(plik, QLatin1String(p.czytany), true, nullptr, &blad);
+        ASSERT_NE(w, nullptr) << blad.toStdString();
+        EXPECT_EQ(IdDruzynWRundach(*w), p.zIdDruzyn ? idDruzyn : bezIdDruzyn);
+        EXPECT_EQ(Zapisz(*w, QLatin1String(p.zapisany)), plik);
+        if (p.zIdDruzyn) {
+            EXPECT_EQ(Zapisz(*w, QLatin1String(p.czytany)), Zapisz(*t, QLatin1String(p.czytany)));
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "tournament/model/CSedzia.h"
 #include "tournament/model/CZawodnik.h"
 #include "tournament/model/SZmienneGlobalne.h"
+#include "tournament/teams/CListaDruzyn.h"
 
 #include <gtest/gtest.h>
 
@@ -243,10 +244,12 @@ TEST(CPlikTurnieju, RoundTripIsByteIdentical)
         { "nowy.sdw", true, false },
         { "pelny.vaz", false, true },
         { "pelny.swwx", false, true },
+        { "pelny.sdw", true, true },
+        { "pelny.sdwx", true, true },
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        auto t = p.pelny ? Pelny(p.druzynowy, p.druzynowy ? 7 : 21, 11) : Nowy(p.druzynowy);
+        auto t = p.pelny ? Pelny(p.druzynowy, p.druzynowy ? 7 : 21, p.druzynowy ? 9 : 11) : Nowy(p.druzynowy);
         const QString nazwa = QLatin1String(p.nazwa);
         const QByteArray plik = Zapisz(*t, nazwa);
         QString blad;
@@ -257,6 +260,9 @@ TEST(CPlikTurnieju, RoundTripIsByteIdentical)
         EXPECT_EQ(w->GetListaZawodnikow()->GetSize(), t->GetListaZawodnikow()->GetSize());
         EXPECT_EQ(w->GetSedziowie().size(), t->GetSedziowie().size());
         EXPECT_EQ(w->GetIloscOpcjiKojarzeniaRund(), t->GetIloscOpcjiKojarzeniaRund());
+        if (p.druzynowy) {
+            EXPECT_EQ(w->GetListaDruzyn()->GetSize(), t->GetListaDruzyn()->GetSize());
+        }
     }
 }
 
@@ -312,6 +318,12 @@ TEST(CPlikTurnieju, EveryChangedMemberComesBack)
             } },
         { "sort keys", [](CTurniej& t) { t.SetSortowanie(4, 7); }, [&](CTurniej& t) { return liczba(t.GetSortowanie(4)); } },
         { "norms", [](CTurniej& t) { t.SetWarunkiNormy(1); }, [&](CTurniej& t) { return liczba(t.GetWarunkiNormy()); } },
+        { "draughts type, norm level",
+            [](CTurniej& t) {
+                t.SetRodzajWarcabow(4);
+                t.SetPoziomNorm(2);
+            },
+            [](CTurniej& t) { return QStringLiteral("%1 %2").arg(t.GetRodzajWarcabow()).arg(t.GetPoziomNorm()); } },
         { "name schema", [](CTurniej& t) { t.SetSchematNazwisk(2); }, [&](CTurniej& t) { return liczba(t.GetSchematNazwisk()); } },
         { "points",
             [](CTurniej& t) {
@@ -487,4 +499,63 @@ TEST(CPlikTurnieju, HtmlSwitchTakesProgramDefault)
     auto w = Wczytaj(Zapisz(*t, QStringLiteral("t.vaz")), QStringLiteral("t.vaz"), false);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GetKonwersjaHTMLNaUnicode(), domyslny);
+}
+
+// The type of draughts and the norm level are the first two settings after setting F in block
+// 2.60 of both files (its 37th and 38th int); a value no program writes keeps the default.
+TEST(CPlikTurnieju, DraughtsTypeAndNormLevelInBlock260)
+{
+    for (bool druzynowy : { false, true }) {
+        SCOPED_TRACE(druzynowy);
+        const QString nazwa = druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz");
+        auto t = Nowy(druzynowy);
+        t->GetUstawieniaPliku().iWersjaPliku = 0x10000000u;
+        const QByteArray domyslny = Zapisz(*t, nazwa);
+        t->SetRodzajWarcabow(3);
+        t->SetPoziomNorm(5);
+        QByteArray plik = Zapisz(*t, nazwa);
+        const int miejsce = NaglowekInd(*t, 0).b.size() + 36 * 4;
+        EXPECT_EQ(plik.mid(miejsce, 8).toHex(' '), CBajty().I(3).I(5).b.toHex(' '));
+        EXPECT_EQ(plik.left(miejsce), domyslny.left(miejsce));
+        EXPECT_EQ(plik.mid(miejsce + 8), domyslny.mid(miejsce + 8));
+        auto w = Wczytaj(plik, nazwa, druzynowy);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->GetRodzajWarcabow(), 3);
+        EXPECT_EQ(w->GetPoziomNorm(), 5);
+
+        plik.replace(miejsce, 8, CBajty().I(6).I(-1).b);
+        w = Wczytaj(plik, nazwa, druzynowy);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->GetRodzajWarcabow(), 1);
+        EXPECT_EQ(w->GetPoziomNorm(), 7);
+    }
+}
+
+// Assigning a tournament copies its file settings (the reserved ones too), but not its feature
+// word, which says what the tournament's own file holds.
+TEST(CPlikTurnieju, AssignmentCopiesFileSettings)
+{
+    for (bool druzynowy : { false, true }) {
+        SCOPED_TRACE(druzynowy);
+        const QString nazwa = druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz");
+        auto zrodlo = Nowy(druzynowy);
+        SUstawieniaPliku& u = zrodlo->GetUstawieniaPliku();
+        u.iKopieZapasowe = 1;
+        u.sFolderKopii = QStringLiteral("/kopie");
+        u.iUstawienieH = 4;
+        u.i212 = 5;
+        u.s261[3] = QStringLiteral("x");
+        u.i260d[5] = 6;
+        u.i402[2] = 7;
+        u.iCzescListy = 8;
+        zrodlo->SetRodzajWarcabow(2);
+        zrodlo->SetPoziomNorm(3);
+        auto cel = Nowy(druzynowy);
+        *cel = *zrodlo;
+        EXPECT_EQ(Zapisz(*cel, nazwa), Zapisz(*zrodlo, nazwa));
+
+        u.iWersjaPliku = 0xF0u;
+        *cel = *zrodlo;
+        EXPECT_EQ(cel->GetUstawieniaPliku().iWersjaPliku, Nowy(druzynowy)->GetUstawieniaPliku().iWersjaPliku);
+    }
 }

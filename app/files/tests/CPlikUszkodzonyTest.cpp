@@ -1,6 +1,7 @@
 #include "PlikTestowy.h"
 
 #include "tournament/model/SZmienneGlobalne.h"
+#include "tournament/views/CUstawieniaWidoku.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,42 @@ TEST_P(CPlikUciety, FailsCleanly)
 INSTANTIATE_TEST_SUITE_P(
     CPlikTurniejuUszkodzony, CPlikUciety, testing::Combine(testing::Bool(), testing::Range(0, 2)));
 
+// A small file with every block and every collection of the file in it, cut at every byte:
+// two players (or two teams of two) and one round, one view with its columns. Each cut costs a
+// fresh tournament, so the cuts are dealt out to two tests that run side by side.
+class CMalyPlikUciety : public testing::TestWithParam<std::tuple<bool, int>>
+{
+public:
+    static constexpr int kCzesci = 2;
+
+protected:
+    static QByteArray Plik(bool druzynowy)
+    {
+        auto t = Pelny(druzynowy, 2, 1, 2);
+        QList<CUstawieniaWidoku*>& widoki = t->GetListaUstawienWidokow();
+        qDeleteAll(widoki.begin() + 1, widoki.end());
+        widoki.resize(1);
+        return Zapisz(*t, druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz"));
+    }
+};
+
+TEST_P(CMalyPlikUciety, FailsCleanlyAtEveryByte)
+{
+    const auto [druzynowy, czesc] = GetParam();
+    const QString nazwa = druzynowy ? QStringLiteral("t.sdw") : QStringLiteral("t.vaz");
+    const QByteArray plik = Plik(druzynowy);
+    ASSERT_NE(Wczytaj(plik, nazwa, druzynowy), nullptr);
+    for (int dlugosc = czesc; dlugosc < plik.size(); dlugosc += kCzesci) {
+        if (Wczytaj(plik.left(dlugosc), nazwa, druzynowy) != nullptr) {
+            ADD_FAILURE() << "a file cut at byte " << dlugosc << " of " << plik.size() << " was read";
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CPlikTurniejuUszkodzony, CMalyPlikUciety,
+    testing::Combine(testing::Bool(), testing::Range(0, CMalyPlikUciety::kCzesci)));
+
 TEST(CPlikTurniejuUszkodzony, ForeignAndDamagedFilesAreRefused)
 {
     auto t = Pelny(false, 5, 3);
@@ -110,6 +147,8 @@ TEST(CPlikTurniejuUszkodzony, SeedsForFuzzing)
     zapisz(QStringLiteral("nowy.sdw"), *Nowy(true));
     zapisz(QStringLiteral("pelny.vaz"), *Pelny(false, 5, 3));
     zapisz(QStringLiteral("pelny.sdw"), *Pelny(true, 3, 2));
+    zapisz(QStringLiteral("pelny.sdwx"), *Pelny(true, 3, 2));
+    zapisz(QStringLiteral("druzyny5r5.sdw"), *Pelny(true, 5, 5)); // a forfeited match, board forfeits, byes
     for (quint64 slowo : { 0xF0ull, 0x00FFFFF0ull, 0xFFFEFFF0ull, 0x00000004FFFFFFF0ull }) {
         auto t = Pelny(false, 3, 2);
         t->GetUstawieniaPliku().iWersjaPliku = slowo;

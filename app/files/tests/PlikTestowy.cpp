@@ -66,14 +66,15 @@ void PelnyInd(CTurniej& t, int gracze, int rundy)
     }
 }
 
-// Teams of four; round r pairs team k with team k+1 of a rotated order, four boards each.
-void PelnyDruz(CTurniej& t, int druzyny, int rundy)
+// Teams of a few boards; round r pairs team k with team k+1 of a rotated order, four boards each; some
+// boards are forfeited, and now and then a whole match.
+void PelnyDruz(CTurniej& t, int druzyny, int rundy, int plansze)
 {
     QList<CDruzyna*> d;
     for (int k = 0; k < druzyny; ++k) {
         CDruzyna* druzyna = t.NowaDruzyna();
         druzyna->SetNazwaDruzyny(QStringLiteral("Druzyna %1").arg(k + 1));
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < plansze; ++i) {
             CZawodnik* p = t.NowyZawodnik();
             p->SetNazwiskoImie(QStringLiteral("Gracz %1.%2").arg(k + 1).arg(i + 1));
             druzyna->DodajZawodnika(p);
@@ -87,17 +88,23 @@ void PelnyDruz(CTurniej& t, int druzyny, int rundy)
             CDruzyna* b = d[(k + 1 + r) % druzyny];
             a->Skojarz(r, b, KOLOR_BIALE, para, false, -1);
             b->Skojarz(r, a, KOLOR_CZARNE, para, false, -1);
-            for (int i = 0; i < 4; ++i) {
+            const bool walkowerMeczu = (k / 2 + r) % 5 == 4;
+            for (int i = 0; i < plansze; ++i) {
                 CZawodnik* pa = a->GetZawodnik(i);
                 CZawodnik* pb = b->GetZawodnik(i);
-                const int plansza = 4 * (para - 1) + i + 1;
+                const int plansza = plansze * (para - 1) + i + 1;
                 pa->Skojarz(r, pb, i % 2 == 0 ? KOLOR_BIALE : KOLOR_CZARNE, plansza, false, a->GetIdZawodnika());
                 pb->Skojarz(r, pa, i % 2 == 0 ? KOLOR_CZARNE : KOLOR_BIALE, plansza, false, b->GetIdZawodnika());
+                if (walkowerMeczu || (i == plansze - 1 && r % 2 == 1)) {
+                    pa->SetWynik(r, WYNIK_PLUS, 2.0f);
+                    pb->SetWynik(r, WYNIK_MINUS, 0.0f);
+                    continue;
+                }
                 pa->SetWynik(r, (i + r) % 3 == 0 ? WYNIK_WYGRANA : WYNIK_REMIS, (i + r) % 3 == 0 ? 2.0f : 1.0f);
                 pb->SetWynik(r, (i + r) % 3 == 0 ? WYNIK_PRZEGRANA : WYNIK_REMIS, (i + r) % 3 == 0 ? 0.0f : 1.0f);
             }
-            a->SetWynik(r, WYNIK_WYGRANA, 2.0f);
-            b->SetWynik(r, WYNIK_PRZEGRANA, 0.0f);
+            a->SetWynik(r, walkowerMeczu ? WYNIK_PLUS : WYNIK_WYGRANA, 2.0f);
+            b->SetWynik(r, walkowerMeczu ? WYNIK_MINUS : WYNIK_PRZEGRANA, 0.0f);
             ++para;
         }
         if (druzyny % 2 == 1) {
@@ -117,7 +124,7 @@ std::unique_ptr<CTurniej> Nowy(bool druzynowy)
     return t;
 }
 
-std::unique_ptr<CTurniej> Pelny(bool druzynowy, int uczestnicy, int rundy)
+std::unique_ptr<CTurniej> Pelny(bool druzynowy, int uczestnicy, int rundy, int plansze)
 {
     auto t = Nowy(druzynowy);
     t->SetNazwa(QStringLiteral("Mistrzostwa \u0141odzi"));
@@ -127,7 +134,7 @@ std::unique_ptr<CTurniej> Pelny(bool druzynowy, int uczestnicy, int rundy)
     t->SetIloscRund(rundy);
     t->SetPodpartieWlaczone(1);
     if (druzynowy) {
-        PelnyDruz(*t, uczestnicy, rundy);
+        PelnyDruz(*t, uczestnicy, rundy, plansze);
     } else {
         PelnyInd(*t, uczestnicy, rundy);
     }
@@ -154,7 +161,7 @@ std::unique_ptr<CTurniej> Wczytaj(
 {
     QByteArray kopia = bajty;
     QBuffer bufor(&kopia);
-    bufor.open(QIODevice::ReadOnly);
+    bufor.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QString w = wersja != nullptr ? *wersja : QString();
     QString b;
     auto t = CPlikTurnieju::Wczytaj(bufor, nazwa, druzynowy, w, b);

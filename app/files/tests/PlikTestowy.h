@@ -15,9 +15,9 @@ namespace PlikTestowy {
 // A new tournament with fixed dates, so that its file does not depend on the clock.
 std::unique_ptr<CTurniej> Nowy(bool druzynowy);
 
-// A played tournament: players (or teams of four with their boards), every round paired with
-// byes, forfeits and subgames, results, arbiters, links, per-round options and text maps.
-std::unique_ptr<CTurniej> Pelny(bool druzynowy, int uczestnicy, int rundy);
+// A played tournament: players (or teams with their boards), every round paired with byes,
+// forfeits and subgames, results, arbiters, links, per-round options and text maps.
+std::unique_ptr<CTurniej> Pelny(bool druzynowy, int uczestnicy, int rundy, int plansze = 4);
 
 QByteArray Zapisz(CTurniej& turniej, const QString& nazwa);
 // Null when reading fails; wersja and blad receive the version text and the reason.
