@@ -774,6 +774,10 @@ void CGrupaPunktowa::ObliczCzyJednorodna()
         if (punkty != pierwszy) {
             m_jednorodna = false;
         }
+        // The group is in score order, so a score is mostly the one just seen.
+        if (!teksty.empty() && teksty.back().first == punkty) {
+            continue;
+        }
         auto it = std::find_if(teksty.begin(), teksty.end(), [punkty](const auto& t) { return t.first == punkty; });
         if (it == teksty.end()) {
             const QString tekst = QString::asprintf("%1.1f", static_cast<double>(punkty));

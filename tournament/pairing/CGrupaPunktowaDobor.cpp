@@ -191,7 +191,8 @@ bool CGrupaPunktowa::ZnajdzOptymalnaPare()
             // Weights are whole numbers: a player before the row's best wins with an equal
             // weight, one after it only with a higher one.
             const float prog = jWierszu >= 0 && j < jWierszu ? wWierszu - 1.0f : wWierszu;
-            if (granicaMaleje && granica <= (jWierszu >= 0 ? wWierszu - 1.0f : wWierszu)) {
+            const float najnizszyProg = jWierszu >= 0 ? wWierszu - 1.0f : wWierszu;
+            if (granicaMaleje && granica <= najnizszyProg) {
                 break;
             }
             const float waga = WagaPary(grupa[i], b, prog, granica);
