@@ -67,12 +67,6 @@ int CSortArray::SortujNumeryStartowe(CZawodnik* a, CZawodnik* b)
     return 0;
 }
 
-void CSortArray::SortujWgSumyPkt(int runda)
-{
-    iParamNrRundy = runda;
-    Sort(&CSortArray::SortujSumaPkt);
-}
-
 void CSortArray::SortujWgParametrowIlosciowych(bool kolor)
 {
     Sort(kolor ? &CSortArray::SortujParametryIloscioweZKolorem : &CSortArray::SortujParametryIlosciowe);

@@ -92,6 +92,12 @@ int CSortArray::SortujDataUrodzenia(CZawodnik* a, CZawodnik* b)
     return PorownajTeksty(a->GetDataUrodzenia(), b->GetDataUrodzenia());
 }
 
+void CSortArray::SortujWgSumyPkt(int runda)
+{
+    iParamNrRundy = runda;
+    Sort(&CSortArray::SortujSumaPkt);
+}
+
 int CSortArray::SortujSumaPkt(CZawodnik* a, CZawodnik* b)
 {
     const int wynik = WiekszyPierwszy(

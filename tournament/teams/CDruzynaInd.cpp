@@ -62,21 +62,9 @@ QString CDruzynaInd::GetPelnaNazwaDruzyny() const
 
 void CDruzynaInd::SortujZawodnikowWgSumyPkt()
 {
-    if (m_zawodnicy.GetSize() < 2) {
-        return;
+    if (m_zawodnicy.GetSize() >= 2) {
+        m_zawodnicy.SortujWgSumyPkt(m_runda);
     }
-    CSortArray::iParamNrRundy = m_runda;
-    m_zawodnicy.Sort([](CZawodnik* a, CZawodnik* b) {
-        const float pa = a->GetSumaPunktow(CSortArray::iParamNrRundy);
-        const float pb = b->GetSumaPunktow(CSortArray::iParamNrRundy);
-        if (pa != pb) {
-            return pa > pb ? -1 : 1;
-        }
-        if (a->GetNumerStartowy() != b->GetNumerStartowy()) {
-            return a->GetNumerStartowy() < b->GetNumerStartowy() ? -1 : 1;
-        }
-        return 0;
-    });
 }
 
 int CDruzynaInd::IloscLiczonych() const
