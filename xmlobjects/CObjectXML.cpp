@@ -5,7 +5,6 @@
 #include "xmlobjects/XmlUtil.h"
 
 #include <tinyxml.h>
-#include <utility>
 
 KX_IMPLEMENT_DYNCREATE(CObjectXML, CObject)
 
@@ -140,33 +139,23 @@ bool CObjectXML::Kopiuj(const CObjectXML* source)
     TiXmlDocument document;
     source->ZapiszDoDokumentu(document);
     // Reading appends the items of list fields to what they hold; a copy must hold the
-    // source's items only, so the lists start empty and come back if the copy fails.
-    QList<std::pair<QStringList*, QStringList>> texts;
-    QList<std::pair<QByteArray*, QByteArray>> bytes;
-    for (CVarXML* field : m_pola) {
-        void* p = field->GetPtr();
-        if (p == nullptr) {
-            continue;
+    // source's items only, so the lists are emptied first. A source of another class is not
+    // read at all, so the object then stays as it was.
+    if (XmlUtil::ClassName(*source) == XmlUtil::ClassName(*this)) {
+        for (CVarXML* field : m_pola) {
+            void* p = field->GetPtr();
+            if (p == nullptr) {
+                continue;
+            }
+            const eTYP_ZMIENNEJ typ = field->GetTyp();
+            if (typ == eTYP_CSTRINGARRAY || typ == eTYP_LISTA_PLIKOW) {
+                static_cast<QStringList*>(p)->clear();
+            } else if (typ == eTYP_BYTEARRAY) {
+                static_cast<QByteArray*>(p)->clear();
+            }
         }
-        const eTYP_ZMIENNEJ typ = field->GetTyp();
-        if (typ == eTYP_CSTRINGARRAY || typ == eTYP_LISTA_PLIKOW) {
-            auto* list = static_cast<QStringList*>(p);
-            texts.append({ list, std::exchange(*list, {}) });
-        } else if (typ == eTYP_BYTEARRAY) {
-            auto* list = static_cast<QByteArray*>(p);
-            bytes.append({ list, std::exchange(*list, {}) });
-        }
     }
-    if (WczytajZDokumentu(document, kCopyDocumentName)) {
-        return true;
-    }
-    for (auto& [list, held] : texts) {
-        *list = held;
-    }
-    for (auto& [list, held] : bytes) {
-        *list = held;
-    }
-    return false;
+    return WczytajZDokumentu(document, kCopyDocumentName);
 }
 
 CObjectXML* CObjectXML::Klonuj() const

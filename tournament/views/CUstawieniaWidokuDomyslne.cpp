@@ -1266,6 +1266,32 @@ QString NaglowekDomyslny(eTYP_KOLUMNY typ, bool druzynowy)
     }
     return QString();
 }
+
+// Puts a layout's option changes, title and columns into the record; a column of the other
+// tournament form is left out.
+void ZastosujWidok(CUstawieniaWidoku& ustawienia, const SWidokDomyslny& w, bool druzynowy)
+{
+    if (w.opcje & kBezDopasowania) {
+        ustawienia.SetDopasujSzerokoscKolumn(false);
+    }
+    if (w.opcje & kCzcionkaPlus1) {
+        ustawienia.SetWielkoscCzcionki(static_cast<quint16>(ustawienia.GetWielkoscCzcionki() + 1));
+    }
+    if (w.opcje & kCzcionka12) {
+        ustawienia.SetWielkoscCzcionki(12);
+    }
+    ustawienia.SetTytulWidoku(Tl(w.tytul));
+    for (std::size_t i = 0; i < w.ilosc; ++i) {
+        const SKolumnaDomyslna& k = w.kolumny[i];
+        if ((k.forma == kDruzynowa && !druzynowy) || (k.forma == kIndywidualna && druzynowy)) {
+            continue;
+        }
+        const QString naglowek = k.naglowek == kDomyslny ? NaglowekDomyslny(k.typ, druzynowy)
+            : k.naglowek == kSNo                         ? QStringLiteral("S.No")
+                                                         : Tl(k.naglowek);
+        ustawienia.DodajWlasciwosci(k.typ, naglowek, k.szerokosc, k.wyrownanie, k.rundowa, k.widoczna);
+    }
+}
 } // namespace
 
 void CUstawieniaWidoku::DomyslneUstawienia()
@@ -1287,26 +1313,7 @@ void CUstawieniaWidoku::DomyslneUstawienia()
 
     const bool druzynowy = CzyDruzynowy();
     if (const SWidokDomyslny* w = ZnajdzWidok(kWidokiIndywidualne, std::size(kWidokiIndywidualne), m_typWidoku)) {
-        if (w->opcje & kBezDopasowania) {
-            m_dopasujSzerokosc = 0;
-        }
-        if (w->opcje & kCzcionkaPlus1) {
-            ++m_wielkoscCzcionki;
-        }
-        if (w->opcje & kCzcionka12) {
-            m_wielkoscCzcionki = 12;
-        }
-        m_tytul = Tl(w->tytul);
-        for (std::size_t i = 0; i < w->ilosc; ++i) {
-            const SKolumnaDomyslna& k = w->kolumny[i];
-            if ((k.forma == kDruzynowa && !druzynowy) || (k.forma == kIndywidualna && druzynowy)) {
-                continue;
-            }
-            const QString naglowek = k.naglowek == kDomyslny ? NaglowekDomyslny(k.typ, druzynowy)
-                : k.naglowek == kSNo                         ? QStringLiteral("S.No")
-                                                             : Tl(k.naglowek);
-            DodajWlasciwosci(k.typ, naglowek, k.szerokosc, k.wyrownanie, k.rundowa, k.widoczna);
-        }
+        ZastosujWidok(*this, *w, druzynowy);
     }
     if (druzynowy) {
         DomyslneUstawieniaDruzynowka();
@@ -1315,22 +1322,7 @@ void CUstawieniaWidoku::DomyslneUstawienia()
 
 void CUstawieniaWidoku::DomyslneUstawieniaDruzynowka()
 {
-    const SWidokDomyslny* w = ZnajdzWidok(kWidokiDruzynowe, std::size(kWidokiDruzynowe), m_typWidoku);
-    if (w == nullptr) {
-        return;
-    }
-    if (w->opcje & kBezDopasowania) {
-        m_dopasujSzerokosc = 0;
-    }
-    if (w->opcje & kCzcionkaPlus1) {
-        ++m_wielkoscCzcionki;
-    }
-    m_tytul = Tl(w->tytul);
-    for (std::size_t i = 0; i < w->ilosc; ++i) {
-        const SKolumnaDomyslna& k = w->kolumny[i];
-        const QString naglowek = k.naglowek == kDomyslny ? NaglowekDomyslny(k.typ, true)
-            : k.naglowek == kSNo                         ? QStringLiteral("S.No")
-                                                         : Tl(k.naglowek);
-        DodajWlasciwosci(k.typ, naglowek, k.szerokosc, k.wyrownanie, k.rundowa, k.widoczna);
+    if (const SWidokDomyslny* w = ZnajdzWidok(kWidokiDruzynowe, std::size(kWidokiDruzynowe), m_typWidoku)) {
+        ZastosujWidok(*this, *w, true);
     }
 }

@@ -52,20 +52,22 @@ public:
     // opened." is shown and false returned.
     bool OdczytajSchematZPlikuOld(const QString& sciezka);
 
+    // The colours, paddings and scheme name take their defaults from DomyslneUstawienia, which
+    // every constructor runs first.
     QStringList file_list; // style files found in the install folder when the record was built
-    quint32 backgroud_color = 0xFFFFFF;
-    quint32 backgroud_header_color = 0x0D006A;
-    quint32 backgroud_row_even_color = 0xEAEEED;
-    quint32 backgroud_row_odd_color = 0xFFFFFF;
-    quint32 backgroud_cell_white_color = 0xFFFFFF;
-    quint32 backgroud_cell_black_color = 0x0D006A;
-    quint32 header_font_color = 0xF0F0F0;
-    quint32 link_font_color = 0x1235A5;
-    quint32 font_cell_white_color = 0xF90000;
-    quint32 font_cell_black_color = 0xF0F0F0;
-    quint32 header_font_titles_panel = 0xF0F0F0;
-    quint32 background_header_panel = 0xF0F0F0;
-    quint32 header_titles_panel_color = 0x68AECC;
+    quint32 backgroud_color;
+    quint32 backgroud_header_color;
+    quint32 backgroud_row_even_color;
+    quint32 backgroud_row_odd_color;
+    quint32 backgroud_cell_white_color;
+    quint32 backgroud_cell_black_color;
+    quint32 header_font_color;
+    quint32 link_font_color;
+    quint32 font_cell_white_color;
+    quint32 font_cell_black_color;
+    quint32 header_font_titles_panel;
+    quint32 background_header_panel;
+    quint32 header_titles_panel_color;
     SCzcionkaHTML header1_font;
     SCzcionkaHTML header2_font;
     SCzcionkaHTML header3_font;
@@ -73,8 +75,8 @@ public:
     SCzcionkaHTML header5_font;
     SCzcionkaHTML table_font;
     SCzcionkaHTML header_title_panel_font;
-    int cell_spacing_top_bottom = 3; // pixels
-    int cell_spacing_left_right = 4; // pixels
+    int cell_spacing_top_bottom; // pixels
+    int cell_spacing_left_right; // pixels
     QString schema_name;
 
 private:

@@ -1,6 +1,7 @@
 #include "TekstyWidokow.h"
 
 #include "framework/resources/CResourceRegistry.h"
+#include "resources/CResourceTables.h"
 
 #include <QFile>
 #include <QHash>
@@ -12,22 +13,10 @@ void ZaladujTekstyProgramu()
     if (!plik.open(QIODevice::ReadOnly)) {
         return;
     }
+    // Read by the resource library's own reader, so the texts are those the program shows.
     QHash<int, QString> teksty;
-    const QStringList linie = QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'));
-    for (const QString& linia : linie) {
-        if (linia.startsWith(QLatin1Char('#')) || linia.trimmed().isEmpty()) {
-            continue;
-        }
-        const qsizetype tab = linia.indexOf(QLatin1Char('\t'));
-        const qsizetype od = linia.indexOf(QLatin1Char('"'));
-        const qsizetype doo = linia.lastIndexOf(QLatin1Char('"'));
-        if (tab < 0 || od < 0 || doo <= od) {
-            continue;
-        }
-        QString tekst = linia.mid(od + 1, doo - od - 1);
-        tekst.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\t"), QStringLiteral("\t"));
-        tekst.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        teksty.insert(linia.left(tab).toInt(), tekst);
+    QString blad;
+    if (CResourceTables::ParseStrings(QString::fromUtf8(plik.readAll()), teksty, blad)) {
+        CResourceRegistry::Instance().AddStrings(teksty);
     }
-    CResourceRegistry::Instance().AddStrings(teksty);
 }
