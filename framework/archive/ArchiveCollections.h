@@ -58,3 +58,29 @@ template <class T> void SerializeObjectArray(CArchive& ar, QList<T*>& items)
     }
     items = std::move(loaded);
 }
+
+// Loading of an array whose elements the caller owns, each exactly once: count, then each
+// element by the object protocol, every one a new object (ReadObject has checked that it is
+// a T). A null or a back-reference would leave an element with no owner or with two, so
+// either raises CFormatException with notNewText's %1 set to the element's index. On any
+// error the objects this call read are deleted.
+template <class T> QList<T*> LoadOwnedObjectArray(CArchive& ar, const QString& notNewText)
+{
+    constexpr qint64 kMinObjectBytes = 2; // a tag
+    const quint64 count = ar.ReadCount(kMinObjectBytes);
+    QList<T*> loaded;
+    try {
+        for (quint64 i = 0; i < count; ++i) {
+            bool isNew = false;
+            CObject* obj = ar.ReadObject(T::GetThisClass(), isNew);
+            if (!isNew || obj == nullptr) {
+                throw CFormatException(notNewText.arg(i));
+            }
+            loaded.append(static_cast<T*>(obj));
+        }
+    } catch (...) {
+        qDeleteAll(loaded);
+        throw;
+    }
+    return loaded;
+}

@@ -1,5 +1,6 @@
 #include "tournament/model/CListaZawodnikow.h"
 
+#include "framework/archive/ArchiveCollections.h"
 #include "framework/archive/CArchive.h"
 #include "framework/core/CException.h"
 #include "tournament/model/CTurniej.h"
@@ -29,26 +30,8 @@ void CListaZawodnikow::Serialize(CArchive& ar)
         CSortArray::Serialize(ar);
         return;
     }
-    constexpr qint64 kNajmniejBajtowObiektu = 2;
-    const quint64 ile = ar.ReadCount(kNajmniejBajtowObiektu);
-    QList<CZawodnik*> wczytani;
-    try {
-        for (quint64 i = 0; i < ile; ++i) {
-            bool nowy = false;
-            CObject* obiekt = ar.ReadObject(CZawodnik::GetThisClass(), nowy);
-            auto* zawodnik = dynamic_cast<CZawodnik*>(obiekt);
-            if (nowy && zawodnik == nullptr) {
-                delete obiekt;
-            }
-            if (!nowy || zawodnik == nullptr) {
-                throw CFormatException(QStringLiteral("player list entry %1 is not a new player").arg(i));
-            }
-            wczytani.append(zawodnik);
-        }
-    } catch (...) {
-        qDeleteAll(wczytani);
-        throw;
-    }
+    const QList<CZawodnik*> wczytani
+        = LoadOwnedObjectArray<CZawodnik>(ar, QStringLiteral("player list entry %1 is not a new player"));
     UsunWszystkich();
     ZastapElementy(wczytani);
     for (CZawodnik* zawodnik : wczytani) {

@@ -124,22 +124,8 @@ void CZawodnik::SerializujRundy(CArchive& ar)
     }
     // Each record belongs to this player alone: a back-reference or an empty entry in the
     // array would give one record two owners or none, so it is a format error.
-    constexpr qint64 kNajmniejBajtowObiektu = 2;
-    const quint64 ile = ar.ReadCount(kNajmniejBajtowObiektu);
-    QList<CDaneRundowe*> wczytane;
-    try {
-        for (quint64 i = 0; i < ile; ++i) {
-            bool nowy = false;
-            CObject* obiekt = ar.ReadObject(CDaneRundowe::GetThisClass(), nowy);
-            if (!nowy || obiekt == nullptr) {
-                throw CFormatException(QStringLiteral("round record %1 is not a new object").arg(i));
-            }
-            wczytane.append(static_cast<CDaneRundowe*>(obiekt));
-        }
-    } catch (...) {
-        qDeleteAll(wczytane);
-        throw;
-    }
+    const QList<CDaneRundowe*> wczytane
+        = LoadOwnedObjectArray<CDaneRundowe>(ar, QStringLiteral("round record %1 is not a new object"));
     qDeleteAll(m_rundy);
     m_rundy = wczytane;
 }

@@ -10,17 +10,6 @@
 #include <utility>
 
 namespace {
-int SortujNumerStartowyMalejaco(CZawodnik* a, CZawodnik* b)
-{
-    if (a->GetNumerStartowy() > b->GetNumerStartowy()) {
-        return -1;
-    }
-    if (a->GetNumerStartowy() < b->GetNumerStartowy()) {
-        return 1;
-    }
-    return 0;
-}
-
 // Who plays in the plain schedule: not withdrawn, and a member of a final group when the
 // final group keeps the others out.
 bool CzyBierzeUdzialWPlanie(const CZawodnik* zawodnik)
@@ -80,7 +69,7 @@ int CListaZawodnikow::KojarzSystememKolowym(int iloscCykli)
     int licznikC = -2;
     int zapisanych = 0;
     for (int cykl = 0; cykl < iloscCykli; ++cykl) {
-        gracze.Sort(&SortujNumerStartowyMalejaco);
+        gracze.SortujWgNumerowStartowychMalejaco();
         std::swap(kolorA, kolorB);
         std::swap(licznikE, licznikC);
         if (!parzysta) {

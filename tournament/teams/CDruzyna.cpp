@@ -6,15 +6,10 @@
 #include "tournament/model/Strumien.h"
 #include "tournament/standings/CKontekstSortowania.h"
 
-#include <QSet>
-
 KX_IMPLEMENT_SERIAL(CDruzyna, CZawodnik, 0)
 
 namespace {
 const SUstawieniaDruzynowe kDomyslneUstawienia;
-
-// Paired with an opponent in the round (opponent id 0 or more, status 1).
-bool CzySkojarzonyWRundzie(const CZawodnik* zawodnik, int runda) { return zawodnik->CzySkojarzony(runda); }
 } // namespace
 
 CDruzyna::~CDruzyna()
@@ -183,7 +178,7 @@ void CDruzyna::SetWynik(int runda, eSYMBOL_WYNIKU symbol, float punkty)
         ? (turniej != nullptr ? turniej->GetPunktyZaWalkowerWygrany() : 2.0f)
         : (turniej != nullptr ? turniej->GetPunktyZaWalkowerPrzegrany() : 0.0f);
     for (CZawodnik* zawodnik : m_zawodnicy) {
-        if (CzyGraDlaDruzyny(zawodnik, runda) && CzySkojarzonyWRundzie(zawodnik, runda)) {
+        if (CzyGraDlaDruzyny(zawodnik, runda) && zawodnik->CzySkojarzony(runda)) {
             zawodnik->SetWynik(runda, symbol, punktyZawodnika);
         }
     }

@@ -1,5 +1,6 @@
 #include "tournament/teams/CListaDruzyn.h"
 
+#include "framework/archive/ArchiveCollections.h"
 #include "framework/archive/CArchive.h"
 #include "framework/core/CException.h"
 #include "tournament/model/CTurniej.h"
@@ -54,25 +55,19 @@ void CListaDruzyn::Serialize(CArchive& ar)
         CSortArray::Serialize(ar);
         return;
     }
-    constexpr qint64 kNajmniejBajtowObiektu = 2;
-    const quint64 ile = ar.ReadCount(kNajmniejBajtowObiektu);
-    QList<CZawodnik*> druzyny;
+    // A team that fails to load deletes the players it created; the teams loaded before it
+    // still hold theirs and delete them with themselves.
+    const QList<CDruzyna*> druzyny
+        = LoadOwnedObjectArray<CDruzyna>(ar, QStringLiteral("team list entry %1 is not a new team"));
     QList<CZawodnik*> nowiZawodnicy;
     try {
-        for (quint64 i = 0; i < ile; ++i) {
-            bool nowy = false;
-            CObject* obiekt = ar.ReadObject(CDruzyna::GetThisClass(), nowy);
-            if (!nowy || obiekt == nullptr) {
-                throw CFormatException(QStringLiteral("team list entry %1 is not a new team").arg(i));
-            }
-            auto* druzyna = static_cast<CDruzyna*>(obiekt);
-            druzyny.append(druzyna);
+        for (CDruzyna* druzyna : druzyny) {
             nowiZawodnicy.append(druzyna->PrzejmijWczytanych());
         }
         // A player met before the team list belongs to somebody else.
         const QSet<CZawodnik*> wczytani(nowiZawodnicy.cbegin(), nowiZawodnicy.cend());
-        for (CZawodnik* element : druzyny) {
-            for (CZawodnik* zawodnik : *static_cast<CDruzyna*>(element)->GetZawodnicy()) {
+        for (const CDruzyna* druzyna : druzyny) {
+            for (CZawodnik* zawodnik : *druzyna->GetZawodnicy()) {
                 if (!wczytani.contains(zawodnik)) {
                     throw CFormatException(QStringLiteral("a team player refers to an object outside the team list"));
                 }
@@ -86,10 +81,10 @@ void CListaDruzyn::Serialize(CArchive& ar)
     UsunWszystkich();
     RemoveAll();
     UsunZawodnikow();
-    ZastapElementy(druzyny);
-    for (CZawodnik* element : druzyny) {
-        element->SetPtrLista(this);
-        for (CZawodnik* zawodnik : *static_cast<CDruzyna*>(element)->GetZawodnicy()) {
+    ZastapElementy(QList<CZawodnik*>(druzyny.cbegin(), druzyny.cend()));
+    for (CDruzyna* druzyna : druzyny) {
+        druzyna->SetPtrLista(this);
+        for (CZawodnik* zawodnik : *druzyna->GetZawodnicy()) {
             if (m_wszyscyZawodnicy.GetZawodnikId(zawodnik->GetIdZawodnika()) == nullptr) {
                 m_wszyscyZawodnicy.Add(zawodnik);
             }

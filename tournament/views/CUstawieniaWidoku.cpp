@@ -1,5 +1,6 @@
 #include "tournament/views/CUstawieniaWidoku.h"
 
+#include "framework/archive/ArchiveCollections.h"
 #include "framework/core/CException.h"
 #include "tournament/model/CListaZawodnikow.h"
 #include "tournament/model/CTurniej.h"
@@ -522,27 +523,8 @@ void CUstawieniaWidoku::Serialize(CArchive& ar)
 
     // Every column must be a new object of its own: a null or a reference to an object read
     // before would leave the record holding a pointer it does not own.
-    constexpr qint64 kMinBajtowObiektu = 2;
-    const quint64 ilosc = ar.ReadCount(kMinBajtowObiektu);
-    QList<CWlasciwosciKolumny*> wczytane;
-    try {
-        for (quint64 i = 0; i < ilosc; ++i) {
-            bool nowy = false;
-            CObject* obiekt = ar.ReadObject(CWlasciwosciKolumny::GetThisClass(), nowy);
-            if (!nowy || obiekt == nullptr) {
-                throw CFormatException(QStringLiteral("view column %1 is not a new object").arg(i));
-            }
-            auto* kolumna = dynamic_cast<CWlasciwosciKolumny*>(obiekt);
-            if (kolumna == nullptr) {
-                delete obiekt;
-                throw CFormatException(QStringLiteral("view column %1 is of another class").arg(i));
-            }
-            wczytane.append(kolumna);
-        }
-    } catch (...) {
-        qDeleteAll(wczytane);
-        throw;
-    }
+    QList<CWlasciwosciKolumny*> wczytane
+        = LoadOwnedObjectArray<CWlasciwosciKolumny>(ar, QStringLiteral("view column %1 is not a new object"));
     UsunKolumny();
     m_kolumny = std::move(wczytane);
 }
