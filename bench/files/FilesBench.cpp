@@ -2,6 +2,7 @@
 // paired rounds, and a 100-team tournament (four boards each) with 9 paired rounds.
 
 #include "app/files/CPlikTurnieju.h"
+#include "app/files/tests/PlikTestowy.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 #include "tournament/teams/CDruzyna.h"
@@ -51,7 +52,7 @@ template <class T> void Kojarz(CTurniej& t, const QList<T*>& uczestnicy, int run
     }
 }
 
-std::unique_ptr<CTurniej> Indywidualny()
+std::unique_ptr<CTurniej> NowyIndywidualny()
 {
     auto t = std::make_unique<CTurniej>(false);
     t->SetIloscRund(11);
@@ -67,7 +68,7 @@ std::unique_ptr<CTurniej> Indywidualny()
     return t;
 }
 
-std::unique_ptr<CTurniej> Druzynowy()
+std::unique_ptr<CTurniej> NowyDruzynowy()
 {
     auto t = std::make_unique<CTurniej>(true);
     t->SetIloscRund(9);
@@ -86,19 +87,24 @@ std::unique_ptr<CTurniej> Druzynowy()
     return t;
 }
 
-QByteArray Zapisz(CTurniej& t, const QString& nazwa)
+// Each tournament is built once, for its writing and its reading benchmark.
+CTurniej& Indywidualny()
 {
-    QBuffer bufor;
-    bufor.open(QIODevice::WriteOnly);
-    CPlikTurnieju::Zapisz(bufor, nazwa, t);
-    return bufor.data();
+    static const auto t = NowyIndywidualny();
+    return *t;
+}
+
+CTurniej& Druzynowy()
+{
+    static const auto t = NowyDruzynowy();
+    return *t;
 }
 
 void Zapis(benchmark::State& state, CTurniej& t, const QString& nazwa)
 {
     qint64 bajty = 0;
     for (auto _ : state) {
-        bajty = Zapisz(t, nazwa).size();
+        bajty = PlikTestowy::Zapisz(t, nazwa).size();
         benchmark::DoNotOptimize(bajty);
     }
     state.counters["bytes"] = static_cast<double>(bajty);
@@ -106,7 +112,7 @@ void Zapis(benchmark::State& state, CTurniej& t, const QString& nazwa)
 
 void Odczyt(benchmark::State& state, CTurniej& t, const QString& nazwa)
 {
-    QByteArray plik = Zapisz(t, nazwa);
+    QByteArray plik = PlikTestowy::Zapisz(t, nazwa);
     for (auto _ : state) {
         QBuffer bufor(&plik);
         bufor.open(QIODevice::ReadOnly);
@@ -122,29 +128,13 @@ void Odczyt(benchmark::State& state, CTurniej& t, const QString& nazwa)
     state.counters["bytes"] = static_cast<double>(plik.size());
 }
 
-void BM_ZapisIndywidualny(benchmark::State& state)
-{
-    static auto t = Indywidualny();
-    Zapis(state, *t, QStringLiteral("t.vaz"));
-}
+void BM_ZapisIndywidualny(benchmark::State& state) { Zapis(state, Indywidualny(), QStringLiteral("t.vaz")); }
 
-void BM_OdczytIndywidualny(benchmark::State& state)
-{
-    static auto t = Indywidualny();
-    Odczyt(state, *t, QStringLiteral("t.vaz"));
-}
+void BM_OdczytIndywidualny(benchmark::State& state) { Odczyt(state, Indywidualny(), QStringLiteral("t.vaz")); }
 
-void BM_ZapisDruzynowy(benchmark::State& state)
-{
-    static auto t = Druzynowy();
-    Zapis(state, *t, QStringLiteral("t.sdw"));
-}
+void BM_ZapisDruzynowy(benchmark::State& state) { Zapis(state, Druzynowy(), QStringLiteral("t.sdw")); }
 
-void BM_OdczytDruzynowy(benchmark::State& state)
-{
-    static auto t = Druzynowy();
-    Odczyt(state, *t, QStringLiteral("t.sdw"));
-}
+void BM_OdczytDruzynowy(benchmark::State& state) { Odczyt(state, Druzynowy(), QStringLiteral("t.sdw")); }
 } // namespace
 
 BENCHMARK(BM_ZapisIndywidualny)->Unit(benchmark::kMillisecond);

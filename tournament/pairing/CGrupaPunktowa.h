@@ -94,9 +94,10 @@ public:
     bool ZnajdzZawodnikaPauzujacego();
     void UstalKolory1Runda(int kolor);
     bool SkojarzGrupePunktowa();
-    // Weight of the pair a-b (0: not to be paired). A pair that cannot weigh more than
-    // `ponad` gets a weight of at most `ponad` without the costly tests.
-    float WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad = -1.0f);
+    // Weight of the pair a-b (0: not to be paired). A pair whose bound (GornaGranicaPary)
+    // or cheap terms cannot weigh more than `ponad` gets a weight of at most `ponad` without
+    // the costly tests.
+    float WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad, float granica);
     int WspPolozeniaWzajemnegoZawodnikow(const CZawodnik* a, const CZawodnik* b) const;
     // Highest weight the pair a-b could have, from the terms known before the costly tests.
     float GornaGranicaPary(const CZawodnik* a, const CZawodnik* b) const;
@@ -127,8 +128,6 @@ private:
     bool CzyPomijany(const CZawodnik* z) const;
     // Whether the weight starts from the feasibility test of the group without the pair.
     bool CzyTestWariantu() const;
-    // WspOptymalnaPara with the pair's bound already computed.
-    float WagaPary(CZawodnik* a, CZawodnik* b, float ponad, float granica);
     // Takes a player out of the group and keeps the counts of the group current.
     void UsunZGrupy(CZawodnik* z);
     void PoliczGrupe();

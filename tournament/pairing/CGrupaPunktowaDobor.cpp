@@ -80,12 +80,7 @@ float CGrupaPunktowa::GornaGranicaPary(const CZawodnik* a, const CZawodnik* b) c
     return granica;
 }
 
-float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad)
-{
-    return WagaPary(a, b, ponad, GornaGranicaPary(a, b));
-}
-
-float CGrupaPunktowa::WagaPary(CZawodnik* a, CZawodnik* b, float ponad, float granica)
+float CGrupaPunktowa::WspOptymalnaPara(CZawodnik* a, CZawodnik* b, float ponad, float granica)
 {
     if (!CzyMogaGrac(a, b)) {
         return 0.0f;
@@ -195,7 +190,7 @@ bool CGrupaPunktowa::ZnajdzOptymalnaPare()
             if (granicaMaleje && granica <= najnizszyProg) {
                 break;
             }
-            const float waga = WagaPary(grupa[i], b, prog, granica);
+            const float waga = WspOptymalnaPara(grupa[i], b, prog, granica);
             if (waga > prog) {
                 wWierszu = waga;
                 jWierszu = j;

@@ -207,7 +207,7 @@ TEST(CPlikTurnieju, OlderWordsReadBack)
             EXPECT_EQ(w->GetUstawieniaPliku().iUstawienieG, 42);
             EXPECT_EQ(w->GetUstawieniaPliku().iUstawienieF, 43);
         }
-        EXPECT_EQ(Zapisz(*w, QStringLiteral("t.vaz")).size(), pochodne ? plik.size() : plik.size());
+        EXPECT_EQ(Zapisz(*w, QStringLiteral("t.vaz")).size(), plik.size());
     }
 }
 
@@ -216,16 +216,14 @@ TEST(CPlikTurnieju, WholeWordReplacesLowHalf)
 {
     auto t = Nowy(false);
     t->GetUstawieniaPliku().iWersjaPliku = 0x0000000480000000ull; // 2.88 and 3.03 only
-    const QByteArray plik = Zapisz(*t, QStringLiteral("t.vaz"));
-    const int naglowek = NaglowekInd(*t, 0).b.size();
     CBajty bloki;
     bloki.Q(0x0000000480000000ull);
     for (int i = 0; i < 5; ++i) {
         bloki.I(0).D(0.0);
     }
-    EXPECT_EQ(plik.mid(naglowek, plik.size() - naglowek - kListaPusta).toHex(' '), bloki.b.toHex(' '));
+    EXPECT_EQ(Bloki(*t).toHex(' '), bloki.b.toHex(' '));
     QString wersja;
-    auto w = Wczytaj(plik, QStringLiteral("t.vaz"), false, &wersja);
+    auto w = Wczytaj(Zapisz(*t, QStringLiteral("t.vaz")), QStringLiteral("t.vaz"), false, &wersja);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(wersja, QStringLiteral("3.08"));
     EXPECT_EQ(w->GetUstawieniaPliku().iWersjaPliku, 0x0000000480000000ull);

@@ -133,11 +133,7 @@ TEST(CZawodnikKojarzenie, PairingOrderHonoursTheSortCriteria)
         SCOPED_TRACE(c.k1);
         t.Opcja(SOpcjeKojarzenia::KRYTERIUM_1, c.k1);
         t.Lista().SortujDoKojarzenia(2);
-        std::vector<int> kolejnosc;
-        for (const CZawodnik* z : t.Lista()) {
-            kolejnosc.push_back(z->GetNumerStartowy());
-        }
-        EXPECT_EQ(kolejnosc, c.kolejnosc);
+        EXPECT_EQ(t.Kolejnosc(), c.kolejnosc);
     }
     EXPECT_EQ(t.Nr(1)->GetKojarzenieKryteriumSortowania(1, 11), QStringLiteral("2"));
     EXPECT_EQ(t.Nr(1)->GetKojarzenieKryteriumSortowania(1, 20), QStringLiteral("4"));
@@ -182,11 +178,7 @@ TEST(CZawodnikKojarzenie, SortByScoreUpToTheRound)
     t.Partia(1, 2, 3, 2);
     const auto kolejnosc = [&t](int runda) {
         t.Lista().SortujWgSumyPkt(runda);
-        std::vector<int> numery;
-        for (const CZawodnik* z : t.Lista()) {
-            numery.push_back(z->GetNumerStartowy());
-        }
-        return numery;
+        return t.Kolejnosc();
     };
     EXPECT_EQ(kolejnosc(0), (std::vector<int> { 1, 3, 4, 2 }));
     EXPECT_EQ(kolejnosc(1), (std::vector<int> { 4, 1, 2, 3 }));

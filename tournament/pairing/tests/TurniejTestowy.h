@@ -26,6 +26,15 @@ struct TurniejTestowy
     }
     CListaZawodnikow& Lista() { return *turniej.GetListaZawodnikow(); }
     CZawodnik* Nr(int numer) { return z[numer - 1]; }
+    // Starting numbers in the list's present order.
+    std::vector<int> Kolejnosc()
+    {
+        std::vector<int> numery;
+        for (const CZawodnik* x : Lista()) {
+            numery.push_back(x->GetNumerStartowy());
+        }
+        return numery;
+    }
     void Opcja(SOpcjeKojarzenia::EPole pole, int wartosc) { turniej.GetOpcjeKojarzenia().SetPole(pole, wartosc); }
 
     // A played game of a round: white, black, white's points (2, 1 or 0).
