@@ -97,7 +97,8 @@ void PrzywrocKolejnosc(CListaZawodnikow* lista, const QList<CZawodnik*>& poczatk
     }
 }
 
-void BM_StandingsSortMemo(benchmark::State& state)
+// Times sortuj(list) on the same tournament in each iteration, from starting-number order.
+template <typename F> void MierzSortowanie(benchmark::State& state, F&& sortuj)
 {
     const std::unique_ptr<CTurniej> turniej = ZbudujTurniej();
     CListaZawodnikow* lista = turniej->GetListaZawodnikow();
@@ -106,30 +107,26 @@ void BM_StandingsSortMemo(benchmark::State& state)
         state.PauseTiming();
         PrzywrocKolejnosc(lista, poczatkowa);
         state.ResumeTiming();
-        lista->SortujWgWynikowKoncowych(kRundy - 1, false);
+        sortuj(lista);
         benchmark::DoNotOptimize(lista->GetAt(0));
     }
     PrzywrocKolejnosc(lista, poczatkowa);
+}
+
+void BM_StandingsSortMemo(benchmark::State& state)
+{
+    MierzSortowanie(state, [](CListaZawodnikow* lista) { lista->SortujWgWynikowKoncowych(kRundy - 1, false); });
 }
 BENCHMARK(BM_StandingsSortMemo)->Unit(benchmark::kMillisecond);
 
 void BM_StandingsSortRecompute(benchmark::State& state)
 {
-    const std::unique_ptr<CTurniej> turniej = ZbudujTurniej();
-    CListaZawodnikow* lista = turniej->GetListaZawodnikow();
-    const QList<CZawodnik*> poczatkowa = lista->GetElementy();
-    for (auto _ : state) {
-        state.PauseTiming();
-        PrzywrocKolejnosc(lista, poczatkowa);
-        CSortArray::iParamNrRundy = kRundy - 1;
-        std::copy(std::begin(kTieBreaki), std::end(kTieBreaki), CSortArray::paramTieBreak);
-        CSortArray::paramGrupaFinalowaWlaczona = false;
-        CSortArray::bBezKlasyfLepszyWynikWyzej = false;
-        state.ResumeTiming();
-        lista->Sort(&CSortArray::SortowanieWynikiKoncowe);
-        benchmark::DoNotOptimize(lista->GetAt(0));
-    }
-    PrzywrocKolejnosc(lista, poczatkowa);
+    // The parameters the standings operation would set; no sort in between changes them.
+    CSortArray::iParamNrRundy = kRundy - 1;
+    std::copy(std::begin(kTieBreaki), std::end(kTieBreaki), CSortArray::paramTieBreak);
+    CSortArray::paramGrupaFinalowaWlaczona = false;
+    CSortArray::bBezKlasyfLepszyWynikWyzej = false;
+    MierzSortowanie(state, [](CListaZawodnikow* lista) { lista->Sort(&CSortArray::SortowanieWynikiKoncowe); });
 }
 BENCHMARK(BM_StandingsSortRecompute)->Unit(benchmark::kMillisecond)->Iterations(3);
 

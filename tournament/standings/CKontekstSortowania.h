@@ -37,10 +37,6 @@ public:
         BERGER,
         BEZPOSREDNI_WSP,
         BEZPOSREDNI_SUMA,
-        REMISY_Z_PRZEWAGA,
-        REMISY_ROZNICA,
-        WCZESNIEJSZE_WYGRANE,
-        POZNIEJSZE_PRZEGRANE,
         DUZE_PUNKTY,
         SOLKOFF_DRUZYNOWY
     };

@@ -4,31 +4,23 @@
 #include "tournament/model/CSortArray.h"
 #include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
+#include "tournament/standings/PorownanieKryteriow.h"
 #include "tournament/standings/WartosciPomocnicze.h"
 
 #include <QCollator>
+#include <QLocale>
 
 namespace {
 
-template <typename T>
-int WiekszyPierwszy(T a, T b)
-{
-    return a > b ? -1 : (a < b ? 1 : 0);
-}
+using Kryteria::MniejszyPierwszy;
+using Kryteria::PorownajTeksty;
+using Kryteria::WiekszyPierwszy;
 
-template <typename T>
-int MniejszyPierwszy(T a, T b)
+QCollator KolatorBezWielkosciLiter(const QLocale& locale)
 {
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-// Case-insensitive collation of the user's locale.
-int PorownajTeksty(const QString& a, const QString& b)
-{
-    QCollator kolator;
+    QCollator kolator(locale);
     kolator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int wynik = kolator.compare(a, b);
-    return wynik < 0 ? -1 : (wynik > 0 ? 1 : 0);
+    return kolator;
 }
 
 // Key 8: rating types 1, 2, 3, 4 in that order, any other last.
@@ -77,6 +69,19 @@ int PorownajKlucz(int klucz, CZawodnik* a, CZawodnik* b)
 }
 
 } // namespace
+
+int Kryteria::PorownajTeksty(const QString& a, const QString& b)
+{
+    // Making a collator costs far more than a comparison and a sort compares thousands of
+    // times: each thread keeps one, made again when the default locale changes.
+    const QLocale locale = QLocale().collation();
+    thread_local QCollator kolator = KolatorBezWielkosciLiter(locale);
+    if (kolator.locale() != locale) {
+        kolator = KolatorBezWielkosciLiter(locale);
+    }
+    const int wynik = kolator.compare(a, b);
+    return wynik < 0 ? -1 : (wynik > 0 ? 1 : 0);
+}
 
 void CSortArray::SortujWgNazwisk() { Sort(&CSortArray::SortujNazwiska); }
 

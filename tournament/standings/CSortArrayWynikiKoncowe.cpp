@@ -9,6 +9,9 @@
 #include "tournament/standings/PorownanieKryteriow.h"
 #include "tournament/standings/WartosciPomocnicze.h"
 
+#include <QHash>
+#include <QList>
+
 int CSortArray::paramTieBreak[7] = { 0, 0, 0, 0, 0, 0, 0 };
 bool CSortArray::paramGrupaFinalowaWlaczona = false;
 bool CSortArray::paramObliczajLepszyWynikZLepszym = false;
@@ -20,18 +23,8 @@ namespace {
 
 constexpr int kTieBreakLepszyZLepszym = 31;
 
-// Negative when a ranks higher: the larger value first.
-template <typename T>
-int WiekszyPierwszy(T a, T b)
-{
-    return a > b ? -1 : (a < b ? 1 : 0);
-}
-
-template <typename T>
-int MniejszyPierwszy(T a, T b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
+using Kryteria::MniejszyPierwszy;
+using Kryteria::WiekszyPierwszy;
 
 int PorownajF(float a, float b) { return WiekszyPierwszy(a, b); }
 
@@ -47,7 +40,7 @@ int PorownajWczesniejszeWygrane(int a, int b)
     return MniejszyPierwszy(a, b);
 }
 
-// Code 31 during the grouping pass: collects the two players into one group of ties.
+// Code 31: puts the two players into one group of ties.
 void DodajDoGrupy(CZawodnik* a, CZawodnik* b)
 {
     CSortArray* grupa = CSortArray::GetGrupaLepszyZLepszym(a, b);
@@ -67,6 +60,30 @@ int WynikPrzeciw(const CZawodnik* p, const CZawodnik* r, int runda)
 {
     return PorownajF(p->GetSumaPunktowZPrzeciwnikiem(runda, r->GetIdZawodnika()),
         r->GetSumaPunktowZPrzeciwnikiem(runda, p->GetIdZawodnika()));
+}
+
+// For each player of the array, the players of the array it has a round record with in
+// rounds 0..r, or that have one with it (repeats possible).
+QHash<const CZawodnik*, QList<CZawodnik*>> SpotkaniDoRundy(const QList<CZawodnik*>& zawodnicy, int runda)
+{
+    QHash<int, QList<CZawodnik*>> wgId;
+    for (CZawodnik* z : zawodnicy) {
+        wgId[z->GetIdZawodnika()].append(z);
+    }
+    QHash<const CZawodnik*, QList<CZawodnik*>> spotkani;
+    for (CZawodnik* a : zawodnicy) {
+        for (int i = 0; i <= runda; ++i) {
+            const CDaneRundowe* dane = a->ZnajdzRunde(i);
+            if (dane == nullptr || dane->GetIdPrzeciwnika() < 0) {
+                continue;
+            }
+            for (CZawodnik* b : wgId.value(dane->GetIdPrzeciwnika())) {
+                spotkani[a].append(b);
+                spotkani[b].append(a);
+            }
+        }
+    }
+    return spotkani;
 }
 
 void UsunGrupy()
@@ -183,7 +200,6 @@ int CSortArray::SortowanieWynikiKoncowe(CZawodnik* a, CZawodnik* b)
         const int kod = paramTieBreak[slot];
         if (kod == kTieBreakLepszyZLepszym && bBezKlasyfLepszyWynikWyzej && paramObliczajLepszyWynikZLepszym) {
             // Grouping pass: equal so far; the tie is resolved later by the group values.
-            DodajDoGrupy(a, b);
             return 0;
         }
         const int wynik = Kryteria::Porownaj(kod, a, b, runda);
@@ -250,11 +266,14 @@ void CSortArray::UstalLepszyWynikZLepszym()
 {
     bBezKlasyfLepszyWynikWyzej = true;
     Sort(&CSortArray::SortowanieWynikiKoncowe);
-    UsunGrupy();
     const int n = GetSize();
     for (int i = 0; i + 1 < n; ++i) {
-        // Neighbours equal up to the slot land in one group (the comparator collects them).
-        SortowanieWynikiKoncowe(m_elementy.at(i), m_elementy.at(i + 1));
+        // Neighbours equal up to the slot (the grouping pass reached code 31) share a group.
+        CZawodnik* a = m_elementy.at(i);
+        CZawodnik* b = m_elementy.at(i + 1);
+        if (a != b && SortowanieWynikiKoncowe(a, b) == 0) {
+            DodajDoGrupy(a, b);
+        }
     }
     bBezKlasyfLepszyWynikWyzej = false;
 
@@ -282,17 +301,22 @@ void CSortArray::UstalLepszyWynikZLepszym()
     }
     const double dzielnik = n <= 100 ? 100.0 : 1000.0;
     const int runda = iParamNrRundy;
+    // Against a player that neither of two has a round record with, both stand level, so
+    // only the players met (by either record) can tell p and q apart.
+    const QHash<const CZawodnik*, QList<CZawodnik*>> spotkani = SpotkaniDoRundy(m_elementy, runda);
     for (CZawodnik* p : m_elementy) {
         double najlepsza = 0.0;
         for (CZawodnik* q : *p->GetListaNierozstrzygnietychPrzeciwnikow()) {
-            for (CZawodnik* r : m_elementy) {
-                if (r == p || r == q) {
-                    continue;
-                }
-                const int wynikP = WynikPrzeciw(p, r, runda);
-                const int wynikQ = WynikPrzeciw(q, r, runda);
-                if ((wynikP < 0 && wynikQ >= 0) || (wynikP == 0 && wynikQ > 0)) {
-                    najlepsza = qMax(najlepsza, p->GetWagaPozycjiWTabeli() + r->GetWagaPozycjiWTabeli() / dzielnik);
+            for (const CZawodnik* kto : { p, q }) {
+                for (CZawodnik* r : spotkani.value(kto)) {
+                    if (r == p || r == q) {
+                        continue;
+                    }
+                    const int wynikP = WynikPrzeciw(p, r, runda);
+                    const int wynikQ = WynikPrzeciw(q, r, runda);
+                    if ((wynikP < 0 && wynikQ >= 0) || (wynikP == 0 && wynikQ > 0)) {
+                        najlepsza = qMax(najlepsza, p->GetWagaPozycjiWTabeli() + r->GetWagaPozycjiWTabeli() / dzielnik);
+                    }
                 }
             }
         }

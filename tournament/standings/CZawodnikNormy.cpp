@@ -90,10 +90,19 @@ const SKlasaTurnieju* KlasaDlaSredniej(int srednia, bool kobieca)
     return nullptr;
 }
 
-// Whether the round is the skipped one and a won game; such a round is not counted.
-bool CzyPominiety(const CDaneRundowe* dane, int i, int pominieta)
+// The record of round i when it is a played game that counts for a norm, else null. The
+// skipped round is not counted when it is a won game; the result's remark names it.
+const CDaneRundowe* PartiaDoNormy(const CZawodnik* zawodnik, int i, int pominieta, SNormaNaKategorieWarc& wynik)
 {
-    return i == pominieta && dane->GetSymbolWyniku() == WYNIK_WYGRANA;
+    const CDaneRundowe* dane = zawodnik->ZnajdzRunde(i);
+    if (!CzyRozegrana(dane)) {
+        return nullptr;
+    }
+    if (i == pominieta && dane->GetSymbolWyniku() == WYNIK_WYGRANA) {
+        wynik.sUwaga = QStringLiteral("Pominięto rundę %1").arg(i + 1);
+        return nullptr;
+    }
+    return dane;
 }
 
 int PoziomNorm(const CZawodnik* zawodnik)
@@ -102,12 +111,18 @@ int PoziomNorm(const CZawodnik* zawodnik)
     return turniej != nullptr ? turniej->GetPoziomNorm() : 0;
 }
 
-// Keeps the better of two results (the higher achieved level; the first on a tie).
-void ZachowajLepszy(SNormaNaKategorieWarc& najlepszy, const SNormaNaKategorieWarc& kandydat)
+// The best result of norma(skipped round) with no round skipped (-1) and with each round
+// 0..r skipped in turn: the highest achieved level, the first on a tie.
+template <typename F> SNormaNaKategorieWarc NajlepszaNorma(int runda, F&& norma)
 {
-    if (kandydat.iOsiagnietyPoziom > najlepszy.iOsiagnietyPoziom) {
-        najlepszy = kandydat;
+    SNormaNaKategorieWarc najlepszy = norma(-1);
+    for (int i = 0; i <= runda; ++i) {
+        const SNormaNaKategorieWarc kandydat = norma(i);
+        if (kandydat.iOsiagnietyPoziom > najlepszy.iOsiagnietyPoziom) {
+            najlepszy = kandydat;
+        }
     }
+    return najlepszy;
 }
 
 } // namespace
@@ -157,12 +172,8 @@ SNormaNaKategorieWarc CZawodnik::GetWarcabyNormaNaKategorieWew(int runda, int po
     float punkty = 0.0f;
     QSet<int> przeciwnicy;
     for (int i = 0; i <= runda; ++i) {
-        const CDaneRundowe* dane = ZnajdzRunde(i);
-        if (!CzyRozegrana(dane)) {
-            continue;
-        }
-        if (CzyPominiety(dane, i, pominietaRunda)) {
-            wynik.sUwaga = QStringLiteral("Pominięto rundę %1").arg(i + 1);
+        const CDaneRundowe* dane = PartiaDoNormy(this, i, pominietaRunda, wynik);
+        if (dane == nullptr) {
             continue;
         }
         const CZawodnik* przeciwnik = Wartosci::Przeciwnik(dane, m_lista);
@@ -210,11 +221,7 @@ SNormaNaKategorieWarc CZawodnik::GetWarcabyNormaNaKategorieWew(int runda, int po
 
 SNormaNaKategorieWarc CZawodnik::GetWarcabyNormaNaKategorie(int runda) const
 {
-    SNormaNaKategorieWarc najlepszy = GetWarcabyNormaNaKategorieWew(runda, -1);
-    for (int i = 0; i <= runda; ++i) {
-        ZachowajLepszy(najlepszy, GetWarcabyNormaNaKategorieWew(runda, i));
-    }
-    return najlepszy;
+    return NajlepszaNorma(runda, [&](int pominieta) { return GetWarcabyNormaNaKategorieWew(runda, pominieta); });
 }
 
 SNormaNaKategorieWarc CZawodnik::NormaNaTytul(int runda, int pominietaRunda, const SWariantNormyTytulu& wariant) const
@@ -235,12 +242,8 @@ SNormaNaKategorieWarc CZawodnik::NormaNaTytul(int runda, int pominietaRunda, con
     int wyzsi = 0;
     int nizsi = 0;
     for (int i = 0; i <= runda; ++i) {
-        const CDaneRundowe* dane = ZnajdzRunde(i);
-        if (!CzyRozegrana(dane)) {
-            continue;
-        }
-        if (CzyPominiety(dane, i, pominietaRunda)) {
-            wynik.sUwaga = QStringLiteral("Pominięto rundę %1").arg(i + 1);
+        const CDaneRundowe* dane = PartiaDoNormy(this, i, pominietaRunda, wynik);
+        if (dane == nullptr) {
             continue;
         }
         const CZawodnik* przeciwnik = Wartosci::Przeciwnik(dane, m_lista);
@@ -332,9 +335,5 @@ SNormaNaKategorieWarc CZawodnik::GetWarcabyNormaNaTytul(int runda) const
     const bool plansza100 = turniej == nullptr || turniej->GetRodzajWarcabow() == 1;
     const bool meski = GetPlec() == PLEC_MEZCZYZNA;
     const SWariantNormyTytulu* wariant = plansza100 ? (meski ? &k100Meski : &k100Kobiecy) : (meski ? &k64Meski : &k64Kobiecy);
-    SNormaNaKategorieWarc najlepszy = NormaNaTytul(runda, -1, *wariant);
-    for (int i = 0; i <= runda; ++i) {
-        ZachowajLepszy(najlepszy, NormaNaTytul(runda, i, *wariant));
-    }
-    return najlepszy;
+    return NajlepszaNorma(runda, [&](int pominieta) { return NormaNaTytul(runda, pominieta, *wariant); });
 }

@@ -14,12 +14,6 @@ using K = CKontekstSortowania;
 
 namespace {
 
-bool MetodaFIDE(const CZawodnik* zawodnik)
-{
-    const CTurniej* turniej = zawodnik->GetTurniej();
-    return turniej != nullptr && turniej->GetMetodaFIDE() != 0;
-}
-
 // Lowest selected rating of the player's list, remembered inside a sort.
 int NajnizszyRankingListy(const CSortArray* lista)
 {

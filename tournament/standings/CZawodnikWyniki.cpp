@@ -14,12 +14,6 @@ using K = CKontekstSortowania;
 
 namespace {
 
-bool MetodaFIDE(const CZawodnik* zawodnik)
-{
-    const CTurniej* turniej = zawodnik->GetTurniej();
-    return turniej != nullptr && turniej->GetMetodaFIDE() != 0;
-}
-
 // Position (from 1, counting entries with a result) of the first subgame of a played game
 // whose own symbol is one of the two given; 0 when none.
 int PozycjaPierwszejPodpartii(const CDaneRundowe* dane, eSYMBOL_WYNIKU s1, eSYMBOL_WYNIKU s2)
@@ -263,8 +257,10 @@ int CZawodnik::GetSumaBezposredniPojedynek(int runda)
     }
     WypelnijPusteWskaznikiRund(runda);
     auto licz = [&] {
-        int suma = GetWspBezposredniPojedynek(runda);
-        for (CZawodnik* przeciwnik : PokonaniRowni(runda)) {
+        // The player's own coefficient is the number of these opponents.
+        const QList<CZawodnik*> pokonani = PokonaniRowni(runda);
+        int suma = static_cast<int>(pokonani.size());
+        for (CZawodnik* przeciwnik : pokonani) {
             suma += przeciwnik->GetWspBezposredniPojedynek(runda);
         }
         return suma;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/model/CDaneRundowe.h"
+#include "tournament/model/CTurniej.h"
 #include "tournament/model/CZawodnik.h"
 #include "tournament/standings/CKontekstSortowania.h"
 
@@ -29,6 +30,13 @@ inline float WynikPrzeciwnikaWRundzie(const CZawodnik* przeciwnik, int runda)
 {
     const CDaneRundowe* dane = przeciwnik != nullptr ? przeciwnik->ZnajdzRunde(runda) : nullptr;
     return dane != nullptr ? dane->GetWynik() : 0.0f;
+}
+
+// Whether the player's tournament counts the tie-breaks by the FIDE method.
+inline bool MetodaFIDE(const CZawodnik* zawodnik)
+{
+    const CTurniej* turniej = zawodnik->GetTurniej();
+    return turniej != nullptr && turniej->GetMetodaFIDE() != 0;
 }
 
 // The player's score up to the round, remembered inside a sort.
