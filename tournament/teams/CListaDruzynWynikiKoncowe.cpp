@@ -11,8 +11,7 @@
 int CListaDruzyn::paramTieBreakDruzynowy[5] = { 9, 11, 0, 0, 0 };
 
 namespace {
-// Negative when a ranks higher: the larger value first.
-template <typename T> int WiekszyPierwszy(T a, T b) { return a > b ? -1 : (a < b ? 1 : 0); }
+using Kryteria::WiekszyPierwszy;
 
 // One team criterion. Codes without a rule for teams compare equal.
 int PorownajKryterium(int kod, CDruzyna* a, CDruzyna* b, int r)

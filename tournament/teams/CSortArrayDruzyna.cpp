@@ -6,16 +6,15 @@
 #include "tournament/model/CZawodnik.h"
 #include "tournament/model/QuickSortTablicy.h"
 #include "tournament/model/SKlasyfikacjaDruzynowaInd.h"
+#include "tournament/standings/PorownanieKryteriow.h"
 #include "tournament/teams/CDruzynaInd.h"
-
-#include <QCollator>
 
 #include <utility>
 
 namespace {
 // Negative when the first value ranks higher; values compared as single-precision numbers.
-int Malejaco(float a, float b) { return a > b ? -1 : (a < b ? 1 : 0); }
-int Rosnaco(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Malejaco(float a, float b) { return Kryteria::WiekszyPierwszy(a, b); }
+int Rosnaco(float a, float b) { return Kryteria::MniejszyPierwszy(a, b); }
 
 int MiejsceNajlepszego(CDruzynaInd* a, CDruzynaInd* b)
 {
@@ -204,10 +203,7 @@ void CSortArrayDruzyna::SortujWgSumyPierwszegoKryteriumPunktacjiPom()
 
 int CSortArrayDruzyna::SortujAlfabetycznie(CDruzynaInd* a, CDruzynaInd* b)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int wynik = collator.compare(a->GetNazwa(), b->GetNazwa());
-    return wynik < 0 ? -1 : (wynik > 0 ? 1 : 0);
+    return Kryteria::PorownajTeksty(a->GetNazwa(), b->GetNazwa());
 }
 
 int CSortArrayDruzyna::SortujParamSumaCalosciowa(CDruzynaInd* a, CDruzynaInd* b)
